@@ -1,0 +1,11 @@
+// Placeholder until the pack loader lands.
+#include "app/data_pack.h"
+
+DataPack Packs[kPackCount];
+
+bool LoadPack(DataPack&, const char*) { return false; }
+void FreePack(DataPack& pack, bool) { pack.count = 0; }
+bool ScrambleEntry(int, DataPack&, int, const char*) { return false; }
+uint8_t* EntryData(DataPack&, int) { return nullptr; }
+bool LoadAllPacks() { return true; }
+void FreeAllPacks() {}

@@ -1,0 +1,2 @@
+// The game as players start it.
+int main() { return 0; }

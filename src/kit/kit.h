@@ -1,0 +1,179 @@
+// The kit: the only layer of the game that talks to SDL2, OpenGL, the audio
+// device and the file system's native paths. Everything else draws, plays and
+// reads input through these operations.
+//
+// Conventions
+// - Handles (KitImage, KitSound, KitFont, KitModel) are ints; -1 means failure.
+// - Coordinates are pixels with y down; angles are radians, positive turns
+//   clockwise on screen.
+// - Paths are the game's stored form ("img\chars.png"): '\' separates folders
+//   and the path is relative to the working directory (see kit/paths.h).
+// - Texts passed to the kit are Shift-JIS, the game's own encoding; the kit
+//   converts to UTF-8 only where it draws, logs or shows a message box.
+// - Operations that the game may ignore return 0 on success and -1 on failure.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using KitImage = int;
+using KitSound = int;
+using KitFont = int;
+using KitModel = int;
+
+// ---------------------------------------------------------------------------
+// Start, end and run options
+
+struct KitOptions {
+    bool headless = false;        // offscreen video, dummy audio (set by the runner)
+    bool virtualClock = false;    // GetTimeMs only moves when WaitMs is called
+    bool messageBoxes = true;     // false: questions answer No, notices are only logged
+    bool singleInstance = false;  // KitStart fails while another instance runs
+};
+// Before KitStart. The headless runner and tests set these; the game keeps the defaults.
+void SetKitOptions(const KitOptions& options);
+const KitOptions& GetKitOptions();
+
+int KitStart();  // opens the window and the audio device; -1 on failure
+void KitEnd();
+
+void SetWindowTitle(std::string_view sjisTitle);
+void SetWindowIcon(int resource);
+
+// Screen mode: may be called before KitStart (it then only chooses the mode).
+// Full screen is a desktop full-screen window showing the mode letterboxed.
+int SetScreenMode(int width, int height, int depth, int rate);  // 0 on success
+int SetWindowMode(bool window);                                  // 0 on success
+void GetScreenSize(int* width, int* height);  // the current mode (the back buffer's size)
+
+// Non-zero once the window has been asked to close (or RequestClose was called).
+int PumpMessages();
+void RequestClose();
+
+// ---------------------------------------------------------------------------
+// Clock
+
+int GetTimeMs();    // monotonic milliseconds (virtual under KitOptions::virtualClock)
+void WaitMs(int ms);  // sleeps and keeps the window responsive
+
+// ---------------------------------------------------------------------------
+// Images and render targets
+
+constexpr KitImage kBackBuffer = -2;  // SetDrawTarget's name for the screen
+
+KitImage LoadImageFile(std::string_view path);
+KitImage CutImage(int x, int y, int w, int h, KitImage source);  // shares the pixels
+KitImage MakeScreenImage(int w, int h, bool alpha);             // a render target
+int GetImageSize(KitImage image, int* w, int* h);
+int DeleteImage(KitImage image);
+// Filtered copy of source into target (same size). Kind 4 with (0, 0, 0, 255)
+// is the game's only use: a desaturated, darkened copy.
+int FilterImage(KitImage source, KitImage target, int kind, int p0, int p1, int p2, int p3);
+// Writes the image's pixels as a PNG file (a native path); for screenshots and tools.
+int SaveImagePng(KitImage image, const std::string& nativePath);
+// Reads back the image's pixels as RGBA rows, top row first (tests and tools).
+int ReadImagePixels(KitImage image, std::string* rgba, int* w, int* h);
+
+int SetDrawTarget(KitImage target);  // an image made by MakeScreenImage, or kBackBuffer
+int ClearDrawTarget();               // clears the target to transparent black
+int SetClipRect(int x1, int y1, int x2, int y2);  // x2, y2 exclusive
+void ResetClipRect();                             // the whole target
+
+enum KitBlend {
+    kBlendNone = 0,      // opaque copy (the image's own alpha still cuts out its holes)
+    kBlendAlpha = 1,     // s*a + d*(1-a)
+    kBlendAdd = 2,       // d + s*a
+    kBlendSubtract = 3,  // d - s*a
+    kBlendMultiply = 11, // d * (s*a + 1 - a)
+};
+int SetBlendMode(int mode, int param);  // param 0..255 scales a
+int SetDrawTint(int r, int g, int b);   // 0..255, multiplies drawn colours
+enum KitFilter { kDrawNearest = 0, kDrawBilinear = 1 };
+int SetDrawMode(int mode);
+
+// "transparent": use the image's alpha (pictures without alpha, BMP and JPEG,
+// use black as their transparent colour). Without it the image is drawn opaque.
+int DrawImage(float x, float y, KitImage image, bool transparent);
+int DrawImageFlipped(float x, float y, KitImage image, bool transparent);
+int DrawImageStretched(float x1, float y1, float x2, float y2, KitImage image, bool transparent);
+int DrawImageRotated(float cx, float cy, double scale, double angle, KitImage image,
+                     bool transparent, bool flip = false);
+// (x, y) is where the pivot (pivotX, pivotY; pixels inside the image) lands.
+int DrawImageRotatedAbout(float x, float y, float pivotX, float pivotY, double scale, double angle,
+                          KitImage image, bool transparent, bool flip = false);
+int DrawImageRect(float x, float y, int srcX, int srcY, int w, int h, KitImage image,
+                  bool transparent, bool flip = false);
+// Corners in order: image top-left, top-right, bottom-right, bottom-left.
+int DrawImageQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                  KitImage image, bool transparent);
+
+using KitColor = uint32_t;  // 0x00RRGGBB
+KitColor MakeColor(int r, int g, int b);
+int DrawRectangle(int x1, int y1, int x2, int y2, KitColor color, bool filled);  // x2, y2 exclusive
+
+// ---------------------------------------------------------------------------
+// Fonts
+
+void SetDefaultFontFace(std::string_view face);  // used when CreateFontToHandle gets ""
+// face: a fontconfig name ("" = the default face); thickness -1 = normal;
+// type: 0 plain, 1 edged, 2 anti-aliased, 3 anti-aliased and edged; edge: outline pixels.
+KitFont CreateFontToHandle(std::string_view face, int size, int thickness, int type,
+                           int charset = -1, int edge = -1, bool italic = false);
+int DrawStringWithFont(float x, float y, std::string_view sjisText, KitColor color, KitFont font,
+                       KitColor edgeColor = 0, bool vertical = false);
+int GetStringWidthWithFont(std::string_view sjisText, KitFont font);
+int DeleteFont(KitFont font);
+
+// ---------------------------------------------------------------------------
+// Sounds (decoded into memory at load; up to maxPlays overlapping plays)
+
+KitSound LoadSoundFile(std::string_view path, int maxPlays = 3);
+int DeleteSound(KitSound sound);
+// loop: at the end, continue at the loop point (the start when none is set).
+// fromStart: a new play from the top; otherwise resume the last play.
+int PlaySound(KitSound sound, bool loop, bool fromStart);
+int StopSound(KitSound sound);
+bool IsSoundPlaying(KitSound sound);
+int SetSoundVolume(int volume, KitSound sound);     // 0..255
+int SetSoundLoopPoint(int ms, KitSound sound);      // sample-exact
+
+// ---------------------------------------------------------------------------
+// Input
+
+enum PadBit : uint32_t {
+    kPadDown = 0x1, kPadLeft = 0x2, kPadRight = 0x4, kPadUp = 0x8,
+    kPadA = 0x10, kPadB = 0x20, kPadC = 0x40, kPadX = 0x80, kPadY = 0x100,
+    kPadZ = 0x200, kPadL = 0x400, kPadR = 0x800, kPadE = 0x1000, kPadM = 0x2000,
+};
+uint32_t GetPadState();                  // keyboard and joypad 1
+int GetPadAnalog(int* x, int* y);        // joypad 1 left stick, -1000..1000 each
+// Scripted input (headless runner): while set, replaces the devices.
+void SetPadOverride(bool enabled, uint32_t bits = 0, int x = 0, int y = 0);
+
+// ---------------------------------------------------------------------------
+// Random numbers: one fixed algorithm (kit/random.h documents it)
+
+int Random(int n);  // 0..n inclusive
+void SeedRandom(int seed);
+
+// ---------------------------------------------------------------------------
+// Models (the 3D field background draws them)
+
+KitModel LoadModel(std::string_view path);
+int DeleteModel(KitModel model);
+int DrawModel(KitModel model);
+
+// ---------------------------------------------------------------------------
+// Log file, message boxes, screen
+
+// Appends to "log.txt" in the working directory (UTF-8). The file starts
+// empty at the first line of each run.
+void LogLine(std::string_view sjisText);
+
+enum KitMessageKind { kMessageWarning, kMessageInfo, kMessageQuestion };
+// Returns 1 for OK / Yes, 0 for No. Without message boxes: questions answer
+// No and the text goes to the log.
+int ShowMessageBox(std::string_view sjisTitle, std::string_view sjisText, KitMessageKind kind);
+
+int FlipScreen();  // presents the back buffer

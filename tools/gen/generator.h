@@ -1,0 +1,26 @@
+// The content generator: writes every file the game loads into the run
+// directory, deterministically (the same bytes on every run), from code and
+// from the human-written sources in content/.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+struct GenContext {
+    std::filesystem::path content;  // the content/ folder of the source tree
+    std::filesystem::path out;      // the run directory
+    bool contactSheets = false;     // also write contact sheets of every picture
+};
+
+// Each returns false after printing what went wrong (with file:line for a bad
+// source record).
+bool GenerateText(const GenContext& ctx);      // dat\string.dat and other text files
+bool GeneratePacks(const GenContext& ctx);     // the four scrambled data packs
+bool GeneratePictures(const GenContext& ctx);  // img\*, dat\caution.png, model\particles.bmp
+bool GenerateSounds(const GenContext& ctx);    // the sound effects
+bool GenerateMusic(const GenContext& ctx);     // the five music tracks
+bool GenerateModels(const GenContext& ctx);    // model_base\*, model_object\* and their textures
+
+// Writes bytes to ctx.out / gamePath ('\'-separated), creating folders; leaves
+// an identical file untouched so the build does not redo work downstream.
+bool WriteOutputFile(const GenContext& ctx, const std::string& gamePath, const std::string& bytes);

@@ -1,0 +1,73 @@
+// orrandel-gen --content DIR --out DIR [--contact-sheets] [--only text|packs|pictures|sounds|music|models]
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "generator.h"
+
+bool WriteOutputFile(const GenContext& ctx, const std::string& gamePath, const std::string& bytes) {
+    std::string rel = gamePath;
+    for (char& c : rel)
+        if (c == '\\') c = '/';
+    std::filesystem::path path = ctx.out / rel;
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            std::ostringstream old;
+            old << in.rdbuf();
+            if (old.str() == bytes) return true;
+        }
+    }
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+            std::fprintf(stderr, "orrandel-gen: cannot write %s\n", tmp.c_str());
+            return false;
+        }
+    }
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        std::fprintf(stderr, "orrandel-gen: cannot rename %s: %s\n", tmp.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+int main(int argc, char** argv) {
+    GenContext ctx;
+    ctx.content = "content";
+    ctx.out = "run";
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--content") && i + 1 < argc) ctx.content = argv[++i];
+        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) ctx.out = argv[++i];
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        else if (!std::strcmp(argv[i], "--contact-sheets")) ctx.contactSheets = true;
+        else {
+            std::fprintf(stderr,
+                         "usage: orrandel-gen --content DIR --out DIR [--contact-sheets] "
+                         "[--only text|packs|pictures|sounds|music|models]\n");
+            return 2;
+        }
+    }
+    struct Step {
+        const char* name;
+        bool (*run)(const GenContext&);
+    } steps[] = {
+        {"text", GenerateText},         {"packs", GeneratePacks}, {"pictures", GeneratePictures},
+        {"sounds", GenerateSounds},     {"music", GenerateMusic}, {"models", GenerateModels},
+    };
+    for (const Step& step : steps) {
+        if (!only.empty() && only != step.name) continue;
+        if (!step.run(ctx)) {
+            std::fprintf(stderr, "orrandel-gen: %s failed\n", step.name);
+            return 1;
+        }
+    }
+    return 0;
+}
