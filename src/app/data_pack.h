@@ -28,3 +28,7 @@ enum PackId { kPackStage, kPackStory, kPackCamera, kPackObjMap, kPackCount };
 extern DataPack Packs[kPackCount];
 bool LoadAllPacks();
 void FreeAllPacks();
+
+// The scramble itself, shared with the content generator: XOR with the key
+// starting kPackKeyOffset characters in; its own inverse.
+void ScrambleBytes(uint8_t* data, uint32_t size, int keyLength, const char* key);

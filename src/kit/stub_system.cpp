@@ -25,7 +25,4 @@ char32_t NextSjisChar(const char*& p, const char*) { return static_cast<unsigned
 static KitOptions g_options;
 void SetKitOptions(const KitOptions& options) { g_options = options; }
 const KitOptions& GetKitOptions() { return g_options; }
-KitModel LoadModel(std::string_view) { return 0; }
-int DeleteModel(KitModel) { return 0; }
-int DrawModel(KitModel) { return 0; }
 int ShowMessageBox(std::string_view, std::string_view, KitMessageKind) { return 0; }

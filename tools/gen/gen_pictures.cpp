@@ -1,4 +1,5 @@
-// Placeholder until this part of the generator lands.
+// Every picture file the game loads.
 #include "generator.h"
+#include "pictures_sprites.h"
 
-bool GeneratePictures(const GenContext&) { return true; }
+bool GeneratePictures(const GenContext& ctx) { return GenerateSpritePictures(ctx); }

@@ -1,0 +1,3 @@
+#include "app/play_state.h"
+
+PlayStateRecord PlayState;
