@@ -34,7 +34,7 @@ build: deps
 	cmake --build $(BUILD)
 
 bench: build
-	@for b in $(BUILD)/bench_*; do echo "== $$b"; (cd $(RUN_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ../../$$b); done
+	@for b in $(CURDIR)/$(BUILD)/bench_*; do echo "== $$b"; (cd $(RUN_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $$b); done
 
 clean:
 	rm -rf $(BUILD)
