@@ -1,5 +1,13 @@
-// Every picture file the game loads.
+// Every picture file the game loads: the interface pictures, then the sprites
+// and backdrops, then (on request) the contact sheets of all of them.
+#include "canvas.h"
 #include "generator.h"
 #include "pictures_sprites.h"
+#include "pictures_ui_files.h"
 
-bool GeneratePictures(const GenContext& ctx) { return GenerateSpritePictures(ctx); }
+bool GeneratePictures(const GenContext& ctx) {
+    if (!GenerateUiPictures(ctx)) return false;
+    if (!GenerateSpritePictures(ctx)) return false;
+    if (ctx.contactSheets && !WriteContactSheets(ctx)) return false;
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "pictures_ui_files.h"
+
+bool GenerateUiPictures(const GenContext&) { return true; }
