@@ -1,12 +1,9 @@
-// Placeholder until the asset tables land.
+// The start-up step that makes the special pictures, and its release.
 #include "app/assets.h"
 
-bool LoadImages() { return true; }
-bool MakeSpecialImages() { return true; }
-bool LoadSounds() { return true; }
-bool LoadBaseModels() { return true; }
-bool LoadObjectModels() { return true; }
-bool CreateFonts() { return true; }
-void ReleaseImages() {}
-KitImage PictureCell(const char*, int, int, int, int) { return -1; }
-KitImage Picture(const char*) { return -1; }
+bool MakeSpecialImages() {
+    MakeSpecialPictures();
+    return BuildPlayfieldMesh();
+}
+
+void ReleaseImages() { ReleasePlayfieldMesh(); }

@@ -1,21 +1,26 @@
 // Program-wide pictures, sounds, models and fonts, loaded once at start-up.
+// This header gathers the asset tables; each lives in its own file.
 #pragma once
 
+#include "app/fonts.h"
+#include "app/model_table.h"
+#include "app/music.h"
+#include "app/picture_table.h"
+#include "app/playfield_mesh.h"
+#include "app/sound_effects.h"
+#include "app/sound_table.h"
+#include "app/special_images.h"
 #include "kit/kit.h"
 
-bool LoadImages();
+// Start-up steps, in this order: LoadImages (picture_table.h),
+// MakeSpecialImages, LoadSounds (sound_table.h), LoadBaseModels,
+// LoadObjectModels (model_table.h), CreateFonts (fonts.h).
+
+// The label strip, the filtered spell-result copies and the playfield mesh;
+// false only when the mesh buffer cannot be allocated.
 bool MakeSpecialImages();
-bool LoadSounds();
-bool LoadBaseModels();
-bool LoadObjectModels();
-bool CreateFonts();
+// At shutdown: frees the mesh buffer.
 void ReleaseImages();
 
 // Start-up's warm-up pass and caution fade use this picture file directly.
 constexpr const char* kCautionPicture = "dat\\caution.png";
-
-// The cell (x, y, w, h) of a loaded picture file, named as the game names it
-// ("img\chars.png"). Cut on first use and kept; -1 when the file is not loaded.
-KitImage PictureCell(const char* file, int x, int y, int w, int h);
-// The whole of a loaded picture file; -1 when it is not loaded.
-KitImage Picture(const char* file);

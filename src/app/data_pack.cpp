@@ -1,15 +1,138 @@
-// Placeholder until the pack loader lands.
+// Loading, freeing and unscrambling the data packs.
 #include "app/data_pack.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/pack_keys.h"
+#include "kit/paths.h"
 
 DataPack Packs[kPackCount];
 
-bool LoadPack(DataPack&, const char*) { return false; }
-void FreePack(DataPack& pack, bool) { pack.count = 0; }
-bool ScrambleEntry(int, DataPack&, int, const char*) { return false; }
-uint8_t* EntryData(DataPack&, int) { return nullptr; }
-bool LoadAllPacks() { return true; }
-void FreeAllPacks() {}
-#include "app/pack_keys.h"
+namespace {
+
+constexpr int kDirectoryRecordBytes = 68;  // 64-byte name + u32 size
+
+uint32_t ReadU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+long FileSize(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+    long size = std::ftell(file);
+    if (std::fseek(file, 0, SEEK_SET) != 0) return -1;
+    return size;
+}
+
+// Reads up to n bytes; false only for a real read error. Reaching the end of
+// the file is not an error: a truncated pack keeps zeros where bytes are missing.
+bool ReadOrEnd(std::FILE* file, void* buffer, size_t n) {
+    size_t got = std::fread(buffer, 1, n, file);
+    return got == n || !std::ferror(file);
+}
+
+struct PackInfo {
+    const char* path;
+    const char* key;
+    int keyLength;
+};
+constexpr PackInfo kPackInfo[kPackCount] = {
+    {"dat\\stage.dat", kStagePackKey, sizeof(kStagePackKey) - 1},
+    {"dat\\story.dat", kStoryPackKey, sizeof(kStoryPackKey) - 1},
+    {"dat\\camera.dat", kCameraPackKey, sizeof(kCameraPackKey) - 1},
+    {"dat\\objmap.dat", kObjMapPackKey, sizeof(kObjMapPackKey) - 1},
+};
+
+bool LoadPackFrom(DataPack& pack, std::FILE* file) {
+    // An entry can never be larger than the file that holds it; a damaged
+    // size must not make us allocate gigabytes.
+    long fileSize = FileSize(file);
+    if (fileSize < 0) return false;
+
+    uint8_t countBytes[2];
+    if (std::fread(countBytes, 1, 2, file) != 2) return false;
+    int count = countBytes[0] | countBytes[1] << 8;
+    if (count == 0 || count > kPackSlots) return false;
+
+    uint8_t directory[kPackSlots * kDirectoryRecordBytes] = {};
+    if (!ReadOrEnd(file, directory, size_t(count) * kDirectoryRecordBytes)) return false;
+    for (int i = 0; i < count; ++i) {
+        const uint8_t* record = directory + i * kDirectoryRecordBytes;
+        PackEntry& entry = pack.entries[i];
+        std::memcpy(entry.name, record, sizeof(entry.name));
+        entry.name[sizeof(entry.name) - 1] = '\0';  // a damaged name must still end
+        entry.size = ReadU32(record + 64);
+    }
+
+    for (int i = 0; i < count; ++i) {
+        PackEntry& entry = pack.entries[i];
+        if (entry.size > static_cast<unsigned long>(fileSize)) return false;
+        // At least one byte, so a loaded empty entry still has data to point at.
+        entry.data = static_cast<uint8_t*>(std::calloc(entry.size ? entry.size : 1, 1));
+        if (!entry.data) return false;
+        if (!ReadOrEnd(file, entry.data, entry.size)) return false;
+        entry.flags |= kPackLoaded;
+    }
+    pack.count = static_cast<uint16_t>(count);
+    return true;
+}
+
+}  // namespace
+
+bool LoadPack(DataPack& pack, const char* path) {
+    FreePack(pack, false);
+    std::FILE* file = std::fopen(NativePath(path).c_str(), "rb");
+    if (!file) return false;
+    bool ok = LoadPackFrom(pack, file);
+    std::fclose(file);
+    if (!ok) FreePack(pack, false);
+    return ok;
+}
+
+void FreePack(DataPack& pack, bool onlyLoaded) {
+    for (PackEntry& entry : pack.entries) {
+        if (entry.flags & kPackKept) continue;
+        if (onlyLoaded && !(entry.flags & kPackLoaded)) continue;
+        std::free(entry.data);
+        entry = PackEntry{};
+    }
+    pack.count = 0;
+}
+
+uint8_t* EntryData(DataPack& pack, int index) {
+    if (index < 0 || index >= kPackSlots) return nullptr;
+    PackEntry& entry = pack.entries[index];
+    return (entry.flags & kPackLoaded) ? entry.data : nullptr;
+}
+
+bool ScrambleEntry(int index, DataPack& pack, int keyLength, const char* key) {
+    uint8_t* data = EntryData(pack, index);
+    if (!data || keyLength <= 0 || !key) return false;
+    ScrambleBytes(data, pack.entries[index].size, keyLength, key);
+    return true;
+}
+
 void ScrambleBytes(uint8_t* data, uint32_t size, int keyLength, const char* key) {
-    for (uint32_t i = 0; i < size; ++i) data[i] ^= static_cast<uint8_t>(key[(i + kPackKeyOffset) % keyLength]);
+    if (keyLength <= 0) return;
+    for (uint32_t i = 0; i < size; ++i)
+        data[i] ^= static_cast<uint8_t>(key[(i + kPackKeyOffset) % uint32_t(keyLength)]);
+}
+
+const char* PackPath(PackId id) { return kPackInfo[id].path; }
+const char* PackKey(PackId id) { return kPackInfo[id].key; }
+int PackKeyLength(PackId id) { return kPackInfo[id].keyLength; }
+
+bool ScramblePackEntry(PackId id, int index) {
+    return ScrambleEntry(index, Packs[id], kPackInfo[id].keyLength, kPackInfo[id].key);
+}
+
+bool LoadAllPacks() {
+    for (int id = 0; id < kPackCount; ++id)
+        if (!LoadPack(Packs[id], kPackInfo[id].path)) return false;
+    return true;
+}
+
+void FreeAllPacks() {
+    for (DataPack& pack : Packs) FreePack(pack, true);
 }

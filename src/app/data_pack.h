@@ -29,6 +29,13 @@ extern DataPack Packs[kPackCount];
 bool LoadAllPacks();
 void FreeAllPacks();
 
+// File name and key of one of the program-wide packs.
+const char* PackPath(PackId id);
+const char* PackKey(PackId id);
+int PackKeyLength(PackId id);
+// ScrambleEntry on a program-wide pack with its own key.
+bool ScramblePackEntry(PackId id, int index);
+
 // The scramble itself, shared with the content generator: XOR with the key
 // starting kPackKeyOffset characters in; its own inverse.
 void ScrambleBytes(uint8_t* data, uint32_t size, int keyLength, const char* key);

@@ -1,0 +1,37 @@
+// Playing the music tracks with the player's music volume.
+#include "app/music.h"
+
+#include "app/config.h"
+#include "app/sound_table.h"
+#include "kit/kit.h"
+
+namespace {
+KitSound TrackSound(int track) {
+    return (track >= 0 && track < kMusicTrackCount) ? MusicSounds[track] : -1;
+}
+}  // namespace
+
+void PlayMusic(int track, bool restart) {
+    KitSound sound = TrackSound(track);
+    if (sound == -1) return;
+    SetSoundLoopPoint(kMusicTracks[track].loopPointMs, sound);
+    // Volume 0 means the player switched the music off: the track stays
+    // silent until the options raise the volume and call this again.
+    if (GameConfig.bgmVolume == 0) return;
+    SetSoundVolume(GameConfig.bgmVolume * 255 / 100, sound);
+    if (IsSoundPlaying(sound)) {
+        if (!restart) return;
+        StopSound(sound);
+    }
+    PlaySound(sound, true, true);
+}
+
+void StopMusic(int track) {
+    KitSound sound = TrackSound(track);
+    if (sound != -1 && IsSoundPlaying(sound)) StopSound(sound);
+}
+
+void SetMusicVolume(int percent, int track) {
+    KitSound sound = TrackSound(track);
+    if (sound != -1 && IsSoundPlaying(sound)) SetSoundVolume(percent * 255 / 100, sound);
+}
