@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct GameConfigRecord {
     uint8_t fullScreen = 0;      // decided at start-up, not stored
@@ -22,6 +23,24 @@ struct GameConfigRecord {
 
 extern GameConfigRecord GameConfig;
 
+// Reads config.ini, asks for full screen when the file says so, repairs the
+// file when a value was refused; false only when that repair is refused.
 bool LoadConfig();
+// Writes every stored key; false when a value cannot be written as a word or
+// letter, or when the file cannot be written.
 bool SaveConfig();
+// Sets the window title and the kit's screen mode with its fall-backs.
 bool ApplyScreenMode();
+
+// The settings file in the working directory.
+constexpr const char* kConfigFile = "config.ini";
+constexpr const char* kConfigSection = "config";
+
+// The PadBits mask named by a button letter of the settings file (A B C X Y Z
+// L R E M, uppercase only); 0 for any other character.
+uint32_t ButtonLetterMask(char letter);
+// The letter of a mask, or 0 when no letter names it.
+char ButtonMaskLetter(uint32_t mask);
+
+// Window client size for a windowSize value (3 and unknown values: 800x600).
+void WindowSizeFor(int windowSize, int32_t* width, int32_t* height);

@@ -1,2 +1,10 @@
 // The game as players start it.
-int main() { return 0; }
+#include "app/startup.h"
+#include "kit/kit.h"
+
+int main() {
+    KitOptions options;
+    options.singleInstance = true;
+    SetKitOptions(options);
+    return RunGame();
+}

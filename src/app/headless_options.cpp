@@ -1,0 +1,81 @@
+#include "app/headless_options.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+const char* const kHeadlessUsage =
+    "usage: orrandel-headless [options]\n"
+    "Runs the game without a window in the working directory.\n"
+    "  --frames N          stop after N frames as if the window were closed\n"
+    "  --input FILE        scripted pad: lines 'FRAME BUTTONS [STICKX STICKY]'\n"
+    "                      BUTTONS is '-' or names joined by '+' from\n"
+    "                      up down left right A B C X Y Z L R E M;\n"
+    "                      stick values -1000..1000; '#' starts a comment\n"
+    "  --shot FRAME:FILE   write the game screen after that frame as PNG (repeatable)\n"
+    "  --dump-state FILE   write the play state as JSON at exit\n"
+    "  --realtime          real clock and waits instead of the virtual clock\n"
+    "  --help              this text\n"
+    "Exit codes: 0 normal end, 255 the game failed, 2 bad options or input file,\n"
+    "1 a requested shot or state dump could not be written.\n";
+
+namespace {
+
+bool ParsePositive(const std::string& text, int* value) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < 1 || v > INT_MAX) return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* options,
+                          std::string* error) {
+    *options = HeadlessOptions{};
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= argc) {
+                *error = arg + " needs a value";
+                return false;
+            }
+            *out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            options->help = true;
+        } else if (arg == "--realtime") {
+            options->realtime = true;
+        } else if (arg == "--frames") {
+            if (!value(&v)) return false;
+            if (!ParsePositive(v, &options->frames)) {
+                *error = "--frames wants a positive number, not '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--input") {
+            if (!value(&options->inputFile)) return false;
+        } else if (arg == "--dump-state") {
+            if (!value(&options->dumpStateFile)) return false;
+        } else if (arg == "--shot") {
+            if (!value(&v)) return false;
+            size_t colon = v.find(':');
+            HeadlessShot shot;
+            if (colon == std::string::npos || !ParsePositive(v.substr(0, colon), &shot.frame) ||
+                colon + 1 >= v.size()) {
+                *error = "--shot wants FRAME:FILE, not '" + v + "'";
+                return false;
+            }
+            shot.file = v.substr(colon + 1);
+            options->shots.push_back(shot);
+        } else {
+            *error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,25 @@
+// The headless runner's command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct HeadlessShot {
+    int frame = 0;     // scene-loop pass, from 1
+    std::string file;  // PNG written after that pass's draw
+};
+
+struct HeadlessOptions {
+    int frames = 0;           // 0: run until the game ends
+    std::string inputFile;    // "" : the devices (none when headless)
+    std::vector<HeadlessShot> shots;
+    std::string dumpStateFile;
+    bool realtime = false;
+    bool help = false;
+};
+
+// False with a one-line reason in *error for anything it does not understand.
+bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* options,
+                          std::string* error);
+
+extern const char* const kHeadlessUsage;

@@ -1,0 +1,80 @@
+#include "app/headless_runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/headless_input_script.h"
+#include "app/headless_options.h"
+#include "app/headless_state_dump.h"
+#include "app/scene.h"
+#include "app/startup.h"
+#include "kit/kit.h"
+
+int RunHeadless(int argc, const char* const* argv) {
+    HeadlessOptions options;
+    std::string error;
+    if (!ParseHeadlessOptions(argc, argv, &options, &error)) {
+        std::fprintf(stderr, "orrandel-headless: %s\n%s", error.c_str(), kHeadlessUsage);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kHeadlessUsage, stdout);
+        return 0;
+    }
+    InputScript script;
+    if (!options.inputFile.empty() && !script.Load(options.inputFile, &error)) {
+        std::fprintf(stderr, "orrandel-headless: %s\n", error.c_str());
+        return 2;
+    }
+
+    // Before SDL starts: no display and no sound device are needed.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    KitOptions kit;
+    kit.headless = true;
+    kit.virtualClock = !options.realtime;
+    kit.messageBoxes = false;
+    SetKitOptions(kit);
+
+    int pass = 0;
+    int shotsWritten = 0;
+    bool outputFailed = false;
+    FrameHooks hooks;
+    hooks.beforeInput = [&] {
+        ++pass;
+        if (!options.inputFile.empty()) {
+            ScriptedPad pad = script.At(pass);
+            SetPadOverride(true, pad.bits, pad.stickX, pad.stickY);
+        }
+    };
+    hooks.afterDraw = [&] {
+        for (const HeadlessShot& shot : options.shots) {
+            if (shot.frame != pass) continue;
+            if (SaveImagePng(GameScreen, shot.file) == 0) {
+                ++shotsWritten;
+            } else {
+                std::fprintf(stderr, "orrandel-headless: cannot write %s\n", shot.file.c_str());
+                outputFailed = true;
+            }
+        }
+        if (options.frames > 0 && pass == options.frames) RequestClose();
+    };
+    SetFrameHooks(hooks);
+
+    int exitCode = RunGame();
+    SetFrameHooks({});
+
+    size_t shotsMissing = options.shots.size() - static_cast<size_t>(shotsWritten);
+    if (shotsMissing > 0 && !outputFailed) {
+        std::fprintf(stderr, "orrandel-headless: the game ended after %d frames; %zu shot(s) not taken\n",
+                     pass, shotsMissing);
+        outputFailed = true;
+    }
+    if (!options.dumpStateFile.empty() && !WritePlayStateJson(options.dumpStateFile)) {
+        std::fprintf(stderr, "orrandel-headless: cannot write %s\n", options.dumpStateFile.c_str());
+        outputFailed = true;
+    }
+    if (exitCode != 0) return exitCode;
+    return outputFailed ? 1 : 0;
+}

@@ -1,0 +1,67 @@
+// The abstract scene and the fixed-period frame loop every scene runs in.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "kit/kit.h"
+
+// What a scene's Update returns: 0 stays, anything else names the next scene.
+enum SceneId : int {
+    kSceneStay = 0,
+    kSceneTitle = 1,
+    kSceneStage = 2,
+    kSceneReplay = 3,
+    kSceneRecord = 4,
+    kSceneResult = 6,
+    kSceneEnding = 7,
+    kSceneQuit = -2,
+    kSceneError = -1,
+};
+
+class Scene_Base {
+public:
+    virtual ~Scene_Base() = default;
+    // Derived versions reset the loop fields first (ResetLoopFields).
+    virtual bool Init(uint8_t skipFrame) {
+        ResetLoopFields(skipFrame);
+        return true;
+    }
+    virtual bool Finalize() { return true; }
+    virtual int Update() = 0;
+    virtual void Draw() = 0;
+
+    void ResetLoopFields(uint8_t skipFrame);
+
+    int32_t subCounting = 0;     // while non-zero, subFrames counts frames
+    int32_t subFrames = 0;
+    int32_t frameCount = 0;      // loop passes in this scene
+    int32_t framePeriodMs = 17;
+    int32_t lastFrameMs = 0;     // last frame's length, after the lag offset
+    int32_t frameStartMs = 0;
+    int32_t lagMs = 0;           // how far the last frame overran the period
+    int32_t lateFrames = 0;      // frames in a row that started a period behind
+    uint8_t skipEnabled = 0;
+    uint8_t drawThisFrame = 1;
+};
+
+// The 800x600 picture every scene draws into; scaled to the window each frame.
+constexpr int kGameScreenWidth = 800;
+constexpr int kGameScreenHeight = 600;
+extern KitImage GameScreen;
+
+class Scene_Stage;
+// The running stage scene; null when none has been created.
+extern Scene_Stage* CurrentStage;
+
+// Runs the scene frame by frame until Update returns non-zero (that code), or
+// -2 when the window is closing.
+int RunScene(Scene_Base& scene);
+
+// Observers of the frame loop (the headless runner's script, shots and frame
+// limit): called before the frame's input is read and after its draw.
+struct FrameHooks {
+    std::function<void()> beforeInput;
+    std::function<void()> afterDraw;
+};
+void SetFrameHooks(FrameHooks hooks);

@@ -1,0 +1,85 @@
+#include "app/scene_sequence.h"
+
+#include <new>
+
+#include "app/config.h"
+#include "app/stand_in_scene.h"
+#include "kit/kit.h"
+#include "kit/text_encoding.h"
+
+namespace {
+
+void Log(const char* utf8) { LogLine(Utf8ToSjis(utf8)); }
+
+bool IsSceneCode(int code) {
+    switch (code) {
+        case kSceneTitle: case kSceneStage: case kSceneReplay: case kSceneRecord:
+        case kSceneResult: case kSceneEnding:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Scene_Base> MakeGameScene(int sceneId) {
+    switch (sceneId) {
+        case kSceneTitle:
+            return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_StandIn());
+        default:
+            return nullptr;  // scenes still to come
+    }
+}
+
+int RunSceneSequence(int firstScene, const SceneFactory& makeScene,
+                     std::unique_ptr<Scene_Base>& scene) {
+    int code = firstScene;
+    bool running = true;
+    bool windowClosed = false;
+    while (code != kSceneError && running && !windowClosed) {
+        if (PumpMessages() != 0) {
+            windowClosed = true;
+            break;
+        }
+        scene.reset();
+        CurrentStage = nullptr;  // the stage it pointed to is gone
+
+        if (code == kSceneQuit) {
+            running = false;
+        } else if (!IsSceneCode(code)) {
+            code = kSceneError;
+            running = false;
+        } else {
+            scene = makeScene(code);
+        }
+        if (!scene) {
+            running = false;
+            continue;
+        }
+
+        Log("シーンの初期化を実行します。\n");
+        if (!scene->Init(GameConfig.skipFrame)) {
+            Log("シーンの初期化でエラーが発生しました。\n");
+            scene->Finalize();
+            running = false;
+            continue;
+        }
+        Log("シーンの内容を実行します。\n");
+        code = RunScene(*scene);
+        if (code == kSceneError || code == kSceneStay) {
+            Log("シーンの内部でエラーが発生しました。\n");
+            running = false;
+            continue;
+        }
+        Log("シーンの終了処理を実行します。\n");
+        if (scene->Finalize()) {
+            Log("シーンが正しく完了しました。\n");
+        } else {
+            Log("シーンの終了処理でエラーが発生しました。\n");
+            running = false;
+        }
+    }
+    if (code == kSceneError && !windowClosed) Log("何らかのエラーが発生したため終了します。\n");
+    return (code == kSceneQuit || windowClosed) ? 0 : -1;
+}

@@ -1,0 +1,150 @@
+#include "app/startup.h"
+
+#include <clocale>
+#include <memory>
+
+#include "app/assets.h"
+#include "app/config.h"
+#include "app/data_pack.h"
+#include "app/play_state.h"
+#include "app/text_table.h"
+#include "kit/kit.h"
+#include "kit/text_encoding.h"
+#include "stage/play_state_reset.h"
+
+namespace {
+
+constexpr int kWindowIcon = 103;
+constexpr const char* kFontFace = "IPAGothic";
+
+void Fail(const char* textUtf8) {
+    ShowMessageBox(Utf8ToSjis("エラー"), Utf8ToSjis(textUtf8), kMessageWarning);
+}
+
+// What start-up has made so far, released in reverse at the end.
+struct Acquired {
+    bool packs = false;
+    bool kit = false;
+    bool assets = false;
+    KitImage caution = -1;
+};
+
+void Release(Acquired& a, std::unique_ptr<Scene_Base>& lastScene) {
+    if (a.packs) FreeAllPacks();
+    if (a.assets) ReleaseImages();
+    lastScene.reset();
+    CurrentStage = nullptr;
+    if (GameScreen != -1) DeleteImage(GameScreen);
+    GameScreen = -1;
+    if (a.caution != -1) DeleteImage(a.caution);
+    if (a.kit) KitEnd();
+}
+
+// The caution picture fades in over the whole window and stays there while
+// everything else loads.
+bool ShowCaution(Acquired& a) {
+    a.caution = LoadImageFile(kCautionPicture);
+    if (a.caution == -1) return false;
+    SetDrawTarget(kBackBuffer);
+    int w = 0, h = 0;
+    GetScreenSize(&w, &h);
+    for (int level = 0; level <= 255; level += 5) {
+        PumpMessages();
+        ClearDrawTarget();
+        SetDrawTint(level, level, level);
+        DrawImageStretched(0, 0, static_cast<float>(w), static_cast<float>(h), a.caution, false);
+        FlipScreen();
+        WaitMs(17);
+    }
+    SetDrawTint(255, 255, 255);
+    return true;
+}
+
+// Draws once with every blend mode and a font on the back buffer so that the
+// kit prepares its drawing paths before the first scene; the user sees black.
+void WarmUp() {
+    SetDrawTarget(kBackBuffer);
+    ClearDrawTarget();
+    SetBlendMode(kBlendAlpha, 127);
+    KitImage cell = PictureCell("img\\enemy_elf.png", 0, 0, 40, 40);
+    if (cell != -1) DrawImage(0, 0, cell, false);
+    SetBlendMode(kBlendAdd, 96);
+    SetBlendMode(kBlendMultiply, 96);
+    SetDrawTint(127, 127, 127);
+    SetDrawTint(255, 255, 255);
+    SetBlendMode(kBlendNone, 255);
+    DrawRectangle(0, 0, kGameScreenWidth, kGameScreenHeight, MakeColor(0, 0, 0), true);
+    KitFont font = CreateFontToHandle(kFontFace, 24, -1, 2);
+    if (font != -1) {
+        DrawStringWithFont(0, 0, Utf8ToSjis("ダミー"), MakeColor(1, 1, 1), font);
+        DeleteFont(font);
+    }
+    FlipScreen();
+}
+
+}  // namespace
+
+int RunGame(const SceneFactory& makeScene) {
+    Acquired acquired;
+    std::unique_ptr<Scene_Base> lastScene;
+    auto fail = [&](const char* messageUtf8) {
+        if (messageUtf8) Fail(messageUtf8);
+        Release(acquired, lastScene);
+        return -1;
+    };
+
+    // 1. Archive support is not needed: assets are plain files. The texts are
+    // converted explicitly, so the C locale stays and numbers parse the same
+    // everywhere.
+    std::setlocale(LC_ALL, "C");
+
+    // 2. A fresh run.
+    ResetPlayState(true);
+    PlayState.playMode = 0;
+    PlayState.difficulty = 2;
+    PlayState.character = 0;
+    PlayState.stageStartTime = 0;
+
+    // 3. Score file: loaded (or reset and written) here once the score data exists.
+
+    // 4.
+    if (!LoadTextTable()) return fail("文字列データの読み込みに失敗しました。");
+    // 5.
+    if (!LoadConfig()) return fail("設定の読み込みに失敗しました。");
+    // 6.
+    SetDefaultFontFace(kFontFace);
+    // 7. The pack loader reports nothing itself, and neither does start-up.
+    acquired.packs = true;
+    if (!LoadAllPacks()) return fail(nullptr);
+
+    // 8. Spell-card names and results: loaded here once they exist; their
+    // outcome never stops start-up.
+
+    // 9.
+    SetDrawTarget(kBackBuffer);
+    SetWindowTitle("Orrandel");
+    SetWindowIcon(kWindowIcon);
+    if (!ApplyScreenMode()) return fail(nullptr);
+    // 10.
+    if (KitStart() == -1) return fail("ゲームの初期化に失敗しました。");
+    acquired.kit = true;
+    // 11.
+    if (!ShowCaution(acquired)) return fail("画像の読み込みに失敗しました。");
+    // 12-16.
+    acquired.assets = true;
+    if (!LoadImages()) return fail("画像の読み込みに失敗しました。");
+    if (!MakeSpecialImages()) return fail("特殊画像の作成に失敗しました。");
+    if (!LoadSounds()) return fail("効果音の読み込みに失敗しました。");
+    if (!LoadBaseModels() || !LoadObjectModels()) return fail("モデルの読み込みに失敗しました。");
+    if (!CreateFonts()) return fail("フォントの読み込みに失敗しました。");
+    // 17. Every scene draws here; without it there is nothing to show.
+    GameScreen = MakeScreenImage(kGameScreenWidth, kGameScreenHeight, false);
+    if (GameScreen == -1) return fail("ゲームの初期化に失敗しました。");
+    // 18.
+    WarmUp();
+
+    // 19.
+    int exitCode = RunSceneSequence(kSceneTitle, makeScene, lastScene);
+    Release(acquired, lastScene);
+    return exitCode;
+}

@@ -1,0 +1,9 @@
+// The program from start-up to shutdown: loads everything in its fixed order,
+// runs the scene sequence and releases everything again.
+#pragma once
+
+#include "app/scene_sequence.h"
+
+// Returns the program's exit code: 0 after a normal quit or a closed window,
+// -1 after any failure. Kit options are set by the caller beforehand.
+int RunGame(const SceneFactory& makeScene = MakeGameScene);
