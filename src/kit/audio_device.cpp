@@ -1,0 +1,73 @@
+#include "kit/audio_device.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace {
+
+AudioMixer g_mixer;
+SDL_AudioDeviceID g_device = 0;
+bool g_openFailed = false;
+bool g_ownsSubsystem = false;
+
+void PullSamples(void*, Uint8* stream, int bytes) {
+    // SDL holds the device lock while it calls us.
+    g_mixer.Mix(reinterpret_cast<int16_t*>(stream), bytes / static_cast<int>(2 * sizeof(int16_t)));
+}
+
+// SDL may have been shut down behind our back (SDL_Quit closes every device).
+void ForgetDeviceIfSdlQuit() {
+    if (g_device != 0 && SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+        g_device = 0;
+        g_ownsSubsystem = false;
+    }
+}
+
+}  // namespace
+
+MixerAccess::MixerAccess() {
+    ForgetDeviceIfSdlQuit();
+    if (g_device != 0) SDL_LockAudioDevice(g_device);
+}
+
+MixerAccess::~MixerAccess() {
+    if (g_device != 0) SDL_UnlockAudioDevice(g_device);
+}
+
+AudioMixer& MixerAccess::mixer() { return g_mixer; }
+
+void EnsureAudioDevice() {
+    ForgetDeviceIfSdlQuit();
+    if (g_device != 0 || g_openFailed) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        g_openFailed = true;
+        return;
+    }
+    g_ownsSubsystem = true;
+    SDL_AudioSpec want{};
+    want.freq = AudioMixer::kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;  // about 23 ms
+    want.callback = PullSamples;
+    SDL_AudioSpec have{};
+    // No allowed changes: SDL converts to whatever the hardware wants.
+    g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (g_device == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        g_ownsSubsystem = false;
+        g_openFailed = true;
+        return;
+    }
+    SDL_PauseAudioDevice(g_device, 0);
+}
+
+void CloseAudioDevice() {
+    ForgetDeviceIfSdlQuit();
+    if (g_device != 0) SDL_CloseAudioDevice(g_device);
+    g_device = 0;
+    if (g_ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_ownsSubsystem = false;
+    g_openFailed = false;
+}

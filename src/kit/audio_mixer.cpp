@@ -1,0 +1,133 @@
+#include "kit/audio_mixer.h"
+
+#include <algorithm>
+#include <utility>
+
+AudioMixer::AudioMixer() {
+    // Enough for any device buffer, so mixing normally never allocates.
+    accumulator_.reserve(2 * 8192);
+}
+
+int AudioMixer::AddSound(std::vector<int16_t> samples, int maxPlays) {
+    if (samples.size() < 2 || maxPlays < 1) return -1;
+    Sound sound;
+    sound.frames = static_cast<int64_t>(samples.size() / 2);
+    samples.resize(static_cast<size_t>(sound.frames) * 2);
+    sound.samples = std::move(samples);
+    sound.voices.resize(static_cast<size_t>(maxPlays));
+    sound.live = true;
+    sounds_.push_back(std::move(sound));
+    return static_cast<int>(sounds_.size() - 1);
+}
+
+AudioMixer::Sound* AudioMixer::Find(int sound) {
+    if (sound < 0 || sound >= static_cast<int>(sounds_.size())) return nullptr;
+    Sound& s = sounds_[static_cast<size_t>(sound)];
+    return s.live ? &s : nullptr;
+}
+
+const AudioMixer::Sound* AudioMixer::Find(int sound) const {
+    return const_cast<AudioMixer*>(this)->Find(sound);
+}
+
+bool AudioMixer::RemoveSound(int sound) {
+    Sound* s = Find(sound);
+    if (!s) return false;
+    *s = Sound{};  // frees the samples; the id stays dead
+    return true;
+}
+
+bool AudioMixer::Play(int sound, bool loop, bool fromStart) {
+    Sound* s = Find(sound);
+    if (!s) return false;
+    if (!fromStart && s->lastVoice >= 0) {
+        Voice& last = s->voices[static_cast<size_t>(s->lastVoice)];
+        last.loop = loop;
+        if (last.playing) return true;
+        if (last.frame < s->frames) {
+            last.playing = true;
+            return true;
+        }
+    }
+    // A new play: a free voice if there is one, else the one started longest ago.
+    size_t chosen = 0;
+    for (size_t i = 0; i < s->voices.size(); ++i) {
+        const Voice& v = s->voices[i];
+        const Voice& best = s->voices[chosen];
+        if (v.playing != best.playing ? !v.playing : v.started < best.started) chosen = i;
+    }
+    Voice& voice = s->voices[chosen];
+    voice.frame = 0;
+    voice.playing = true;
+    voice.loop = loop;
+    voice.started = ++playCounter_;
+    s->lastVoice = static_cast<int>(chosen);
+    return true;
+}
+
+bool AudioMixer::Stop(int sound) {
+    Sound* s = Find(sound);
+    if (!s) return false;
+    for (Voice& v : s->voices) v.playing = false;
+    return true;
+}
+
+bool AudioMixer::IsPlaying(int sound) const {
+    const Sound* s = Find(sound);
+    if (!s) return false;
+    return std::any_of(s->voices.begin(), s->voices.end(), [](const Voice& v) { return v.playing; });
+}
+
+bool AudioMixer::SetVolume(int sound, int volume) {
+    Sound* s = Find(sound);
+    if (!s) return false;
+    s->volume = std::clamp(volume, 0, kMaxVolume);
+    return true;
+}
+
+bool AudioMixer::SetLoopPoint(int sound, int ms) {
+    Sound* s = Find(sound);
+    if (!s || ms < 0) return false;
+    s->loopFrame = static_cast<int64_t>(ms) * kSampleRate / 1000;
+    return true;
+}
+
+void AudioMixer::MixVoice(const Sound& sound, Voice& voice, int frames) {
+    const int32_t volume = sound.volume;
+    const int16_t* samples = sound.samples.data();
+    int32_t* out = accumulator_.data();
+    int done = 0;
+    while (done < frames) {
+        if (voice.frame >= sound.frames) {
+            if (!voice.loop) {
+                voice.playing = false;
+                return;
+            }
+            voice.frame = sound.loopFrame < sound.frames ? sound.loopFrame : 0;
+        }
+        const int64_t run = std::min<int64_t>(frames - done, sound.frames - voice.frame);
+        const int16_t* in = samples + voice.frame * 2;
+        int32_t* dst = out + static_cast<int64_t>(done) * 2;
+        if (volume == kMaxVolume) {
+            for (int64_t i = 0; i < run * 2; ++i) dst[i] += in[i];
+        } else {
+            for (int64_t i = 0; i < run * 2; ++i) dst[i] += in[i] * volume / kMaxVolume;
+        }
+        voice.frame += run;
+        done += static_cast<int>(run);
+    }
+    // A play that ends exactly at the buffer's end stops now, not one buffer late.
+    if (voice.frame >= sound.frames && !voice.loop) voice.playing = false;
+}
+
+void AudioMixer::Mix(int16_t* out, int frames) {
+    if (frames <= 0) return;
+    accumulator_.assign(static_cast<size_t>(frames) * 2, 0);
+    for (Sound& sound : sounds_) {
+        if (!sound.live) continue;
+        for (Voice& voice : sound.voices)
+            if (voice.playing) MixVoice(sound, voice, frames);
+    }
+    for (size_t i = 0; i < accumulator_.size(); ++i)
+        out[i] = static_cast<int16_t>(std::clamp<int32_t>(accumulator_[i], -32768, 32767));
+}

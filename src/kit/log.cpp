@@ -1,0 +1,32 @@
+#include <mutex>
+
+#include "kit/kit.h"
+#include "kit/log_file.h"
+#include "kit/text_encoding.h"
+
+LogFile::~LogFile() {
+    if (file_) std::fclose(file_);
+}
+
+bool LogFile::Append(std::string_view text) {
+    if (!file_) {
+        file_ = std::fopen(path_.c_str(), started_ ? "ab" : "wb");
+        if (!file_) return false;
+        started_ = true;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file_) == text.size();
+    const bool flushed = std::fflush(file_) == 0;
+    if (written && flushed) return true;
+    // Reopen for appending next time, in case the failure was passing.
+    std::fclose(file_);
+    file_ = nullptr;
+    return false;
+}
+
+void LogLine(std::string_view sjisText) {
+    static std::mutex mutex;
+    static LogFile log("log.txt");
+    const std::string utf8 = SjisToUtf8(sjisText);
+    std::lock_guard<std::mutex> lock(mutex);
+    log.Append(utf8);
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/ogg_decode.h"
+
+namespace {
+
+// Encodes a sine tone as an Ogg Vorbis file in memory.
+std::string EncodeTone(int channels, long rate, int frames) {
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, channels, rate, 0.4f) != 0) return {};
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_dsp_state dsp;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block block;
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 1);
+
+    std::string out;
+    ogg_page page;
+    auto writePage = [&] {
+        out.append(reinterpret_cast<const char*>(page.header), static_cast<size_t>(page.header_len));
+        out.append(reinterpret_cast<const char*>(page.body), static_cast<size_t>(page.body_len));
+    };
+    ogg_packet header, headerComment, headerCode;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &headerComment);
+    ogg_stream_packetin(&stream, &headerCode);
+    while (ogg_stream_flush(&stream, &page) != 0) writePage();
+
+    const int chunk = 1024;
+    for (int done = 0; done <= frames;) {
+        const int n = std::min(chunk, frames - done);
+        if (n > 0) {
+            float** buffer = vorbis_analysis_buffer(&dsp, n);
+            for (int i = 0; i < n; ++i)
+                for (int c = 0; c < channels; ++c)
+                    buffer[c][i] = 0.5f * std::sin(2.0f * 3.14159f * 440.0f * static_cast<float>(done + i) /
+                                                   static_cast<float>(rate));
+            vorbis_analysis_wrote(&dsp, n);
+            done += n;
+        } else {
+            vorbis_analysis_wrote(&dsp, 0);  // end of stream
+            done = frames + 1;
+        }
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            ogg_packet packet;
+            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0) writePage();
+            }
+        }
+    }
+    while (ogg_stream_flush(&stream, &page) != 0) writePage();
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return out;
+}
+
+class AudioDecodeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/audio_decode_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = dir_ + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(AudioDecodeTest, DecodesToStereoAt44100) {
+    struct Case {
+        int channels;
+        long rate;
+        int frames;
+        size_t expectedFrames;
+    };
+    const Case cases[] = {
+        {2, 44100, 22050, 22050},
+        {1, 44100, 4410, 4410},
+        {1, 22050, 11025, 22050},  // half a second either way
+    };
+    for (const Case& c : cases) {
+        const std::string ogg = EncodeTone(c.channels, c.rate, c.frames);
+        ASSERT_FALSE(ogg.empty());
+        std::vector<int16_t> samples;
+        ASSERT_TRUE(DecodeOggVorbis(ogg, &samples));
+        EXPECT_EQ(samples.size(), c.expectedFrames * 2) << c.channels << " channels at " << c.rate;
+        int peak = 0;
+        bool sidesEqual = true;
+        for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+            sidesEqual = sidesEqual && samples[i] == samples[i + 1];
+        }
+        EXPECT_NEAR(peak, 16384, 2500);  // the tone is at half scale
+        if (c.channels == 1) EXPECT_TRUE(sidesEqual);
+    }
+}
+
+TEST_F(AudioDecodeTest, DamagedStreamsAreRefused) {
+    const std::string good = EncodeTone(1, 44100, 4410);
+    std::string badHeader = good;
+    for (size_t i = 30; i < 60; ++i) badHeader[i] = static_cast<char>(0xA5);
+    const std::string cases[] = {"", "OggS", std::string(4096, 'x'), good.substr(0, 40), badHeader};
+    for (const std::string& bytes : cases) {
+        std::vector<int16_t> samples{1, 2};
+        EXPECT_FALSE(DecodeOggVorbis(bytes, &samples)) << bytes.size() << " bytes";
+        EXPECT_TRUE(samples.empty());
+    }
+}
+
+TEST_F(AudioDecodeTest, KitLoadsPlaysAndRefusesBadFiles) {
+    EXPECT_EQ(LoadSoundFile(dir_ + "\\missing.ogg"), -1);
+    EXPECT_EQ(LoadSoundFile(Write("bad.ogg", "OggS not really")), -1);
+
+    const KitSound sound = LoadSoundFile(Write("tone.ogg", EncodeTone(2, 44100, 441000)));
+    ASSERT_GE(sound, 0);
+    EXPECT_EQ(SetSoundLoopPoint(1000, sound), 0);
+    EXPECT_EQ(SetSoundVolume(128, sound), 0);
+    EXPECT_EQ(PlaySound(sound, true, true), 0);
+    EXPECT_TRUE(IsSoundPlaying(sound));
+    EXPECT_EQ(StopSound(sound), 0);
+    EXPECT_FALSE(IsSoundPlaying(sound));
+    EXPECT_EQ(DeleteSound(sound), 0);
+    EXPECT_EQ(PlaySound(sound, false, true), -1);
+    EXPECT_EQ(PlaySound(-1, false, true), -1);
+}
