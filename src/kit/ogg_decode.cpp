@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "kit/audio_mixer.h"
 
@@ -69,19 +70,26 @@ std::vector<int16_t> Resample(const std::vector<int16_t>& in, long rate) {
     return out;
 }
 
-}  // namespace
+// Longest sound whose size is trusted from the stream's own header (ten
+// minutes); a longer one still decodes, growing as it goes.
+constexpr ogg_int64_t kMaxReservedFrames = static_cast<ogg_int64_t>(AudioMixer::kSampleRate) * 600;
 
-bool DecodeOggVorbis(std::string_view bytes, std::vector<int16_t>* out) {
-    out->clear();
+bool Decode(std::string_view bytes, std::vector<int16_t>* out) {
     MemoryStream stream{bytes};
     const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
     OggVorbis_File file;
     if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0) return false;
+    struct Closer {
+        OggVorbis_File* file;
+        ~Closer() { ov_clear(file); }
+    } closer{&file};
 
     const vorbis_info* info = ov_info(&file, -1);
     const long rate = info ? info->rate : 0;
     bool ok = rate > 0;
     std::vector<int16_t> decoded;
+    const ogg_int64_t total = ov_pcm_total(&file, -1);
+    if (ok && total > 0) decoded.reserve(static_cast<size_t>(std::min(total, kMaxReservedFrames)) * 2);
     while (ok) {
         float** pcm = nullptr;
         int section = 0;
@@ -101,8 +109,20 @@ bool DecodeOggVorbis(std::string_view bytes, std::vector<int16_t>* out) {
             decoded.push_back(ToSample(pcm[right][i]));
         }
     }
-    ov_clear(&file);
     if (!ok || decoded.empty()) return false;
     *out = rate == AudioMixer::kSampleRate ? std::move(decoded) : Resample(decoded, rate);
     return !out->empty();
+}
+
+}  // namespace
+
+bool DecodeOggVorbis(std::string_view bytes, std::vector<int16_t>* out) {
+    out->clear();
+    try {
+        if (Decode(bytes, out)) return true;
+    } catch (const std::bad_alloc&) {
+        // A sound too large for memory is refused like a damaged one.
+    }
+    out->clear();
+    return false;
 }

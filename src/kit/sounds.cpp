@@ -1,6 +1,7 @@
 // The kit's sound operations: files are decoded whole at load time, so
 // playing only flips voice state under the device lock and never blocks.
 #include <fstream>
+#include <new>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -17,12 +18,15 @@ int Result(bool ok) { return ok ? 0 : -1; }
 }  // namespace
 
 KitSound LoadSoundFile(std::string_view path, int maxPlays) {
-    std::ifstream file(NativePath(path), std::ios::binary);
-    if (!file) return -1;
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return -1;
     std::vector<int16_t> samples;
-    if (!DecodeOggVorbis(bytes, &samples)) return -1;
+    try {
+        std::ifstream file(NativePath(path), std::ios::binary);
+        if (!file) return -1;
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad() || !DecodeOggVorbis(bytes, &samples)) return -1;
+    } catch (const std::bad_alloc&) {
+        return -1;  // too large to hold: refused like a damaged file
+    }
     EnsureAudioDevice();
     MixerAccess access;
     return access.mixer().AddSound(std::move(samples), maxPlays);

@@ -133,6 +133,13 @@ TEST_F(AudioDecodeTest, DamagedStreamsAreRefused) {
         EXPECT_FALSE(DecodeOggVorbis(bytes, &samples)) << bytes.size() << " bytes";
         EXPECT_TRUE(samples.empty());
     }
+
+    // A file cut short keeps the sound it still holds.
+    const std::string longer = EncodeTone(2, 44100, 441000);
+    std::vector<int16_t> samples;
+    ASSERT_TRUE(DecodeOggVorbis(longer.substr(0, longer.size() / 2), &samples));
+    EXPECT_GT(samples.size(), 2u * 100000);
+    EXPECT_LT(samples.size(), 2u * 441000);
 }
 
 TEST_F(AudioDecodeTest, KitLoadsPlaysAndRefusesBadFiles) {
