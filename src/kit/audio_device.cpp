@@ -6,14 +6,19 @@
 
 namespace {
 
-AudioMixer g_mixer;
+// Never destroyed: the device thread may still pull samples while the
+// program's statics are torn down at exit.
+AudioMixer& Mixer() {
+    static AudioMixer& mixer = *new AudioMixer;
+    return mixer;
+}
 SDL_AudioDeviceID g_device = 0;
 bool g_openFailed = false;
 bool g_ownsSubsystem = false;
 
 void PullSamples(void*, Uint8* stream, int bytes) {
     // SDL holds the device lock while it calls us.
-    g_mixer.Mix(reinterpret_cast<int16_t*>(stream), bytes / static_cast<int>(2 * sizeof(int16_t)));
+    Mixer().Mix(reinterpret_cast<int16_t*>(stream), bytes / static_cast<int>(2 * sizeof(int16_t)));
 }
 
 // SDL may have been shut down behind our back (SDL_Quit closes every device).
@@ -35,7 +40,7 @@ MixerAccess::~MixerAccess() {
     if (g_device != 0) SDL_UnlockAudioDevice(g_device);
 }
 
-AudioMixer& MixerAccess::mixer() { return g_mixer; }
+AudioMixer& MixerAccess::mixer() { return Mixer(); }
 
 void EnsureAudioDevice() {
     ForgetDeviceIfSdlQuit();

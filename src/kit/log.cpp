@@ -24,8 +24,9 @@ bool LogFile::Append(std::string_view text) {
 }
 
 void LogLine(std::string_view sjisText) {
-    static std::mutex mutex;
-    static LogFile log("log.txt");
+    // Never destroyed, so that lines logged while the program exits still land.
+    static std::mutex& mutex = *new std::mutex;
+    static LogFile& log = *new LogFile("log.txt");
     const std::string utf8 = SjisToUtf8(sjisText);
     std::lock_guard<std::mutex> lock(mutex);
     log.Append(utf8);
