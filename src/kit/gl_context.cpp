@@ -1,0 +1,49 @@
+#include "kit/gl_context.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+namespace {
+SDL_Window* g_window = nullptr;
+SDL_GLContext g_context = nullptr;
+}  // namespace
+
+bool OpenGlContext(int width, int height, bool fullScreen, bool hidden, const std::string& utf8Title) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // The window only ever receives finished frames; depth lives in the render targets.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    g_window = SDL_CreateWindow(utf8Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                width, height, flags);
+    if (!g_window) return false;
+    g_context = SDL_GL_CreateContext(g_window);
+    if (!g_context || epoxy_gl_version() < 33) {
+        CloseGlContext();
+        return false;
+    }
+    // The game paces its own frames with the clock; waiting for vertical blank would
+    // stretch a 17 ms frame to two refreshes.
+    SDL_GL_SetSwapInterval(0);
+    return true;
+}
+
+void CloseGlContext() {
+    if (g_context) SDL_GL_DeleteContext(g_context);
+    if (g_window) SDL_DestroyWindow(g_window);
+    g_context = nullptr;
+    g_window = nullptr;
+}
+
+bool GlContextAlive() { return g_context != nullptr; }
+
+SDL_Window* GameWindow() { return g_window; }

@@ -1,0 +1,125 @@
+#include "kit/images.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "kit/draw_state.h"
+#include "kit/gl_context.h"
+#include "kit/paths.h"
+#include "kit/screen_mode.h"
+#include "kit/sprite_batch.h"
+
+namespace {
+
+// Handles are index + 1 and never reused, so a stale handle stays invalid.
+std::vector<ImageRecord> g_images;
+ImageRecord g_backBufferRecord;
+
+bool SurfaceHasAlpha(const SDL_Surface* surface) {
+    if (SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;
+    if (SDL_HasColorKey(const_cast<SDL_Surface*>(surface))) return true;
+    if (const SDL_Palette* palette = surface->format->palette) {
+        for (int i = 0; i < palette->ncolors; ++i)
+            if (palette->colors[i].a != 255) return true;
+    }
+    return false;
+}
+
+// Pictures without alpha use pure black as their transparent colour.
+void BlackToTransparent(SDL_Surface* rgba) {
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, p += 4) p[3] = (p[0] | p[1] | p[2]) ? 255 : 0;
+    }
+}
+
+}  // namespace
+
+const ImageRecord* FindImage(KitImage image) {
+    if (image == kBackBuffer) {
+        const auto& back = BackBuffer();
+        if (!back) return nullptr;
+        g_backBufferRecord.texture = back;
+        g_backBufferRecord.w = back->width;
+        g_backBufferRecord.h = back->height;
+        g_backBufferRecord.hasAlpha = false;
+        return &g_backBufferRecord;
+    }
+    if (image < 1 || image > static_cast<int>(g_images.size())) return nullptr;
+    const ImageRecord& record = g_images[image - 1];
+    return record.texture ? &record : nullptr;
+}
+
+KitImage AddImage(ImageRecord record) {
+    g_images.push_back(std::move(record));
+    return static_cast<KitImage>(g_images.size());
+}
+
+void ReleaseAllImages() {
+    FlushSprites();
+    g_images.clear();
+    g_backBufferRecord = ImageRecord{};
+}
+
+KitImage LoadImageFile(std::string_view path) {
+    if (!GlContextAlive()) return -1;
+    const std::string native = NativePath(path);
+    SDL_Surface* loaded = IMG_Load(native.c_str());
+    if (!loaded) return -1;
+    const bool hasAlpha = SurfaceHasAlpha(loaded);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return -1;
+    if (!hasAlpha) BlackToTransparent(rgba);
+    auto texture = MakeGpuTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
+    ImageRecord record;
+    record.w = rgba->w;
+    record.h = rgba->h;
+    SDL_FreeSurface(rgba);
+    if (!texture) return -1;
+    record.texture = std::move(texture);
+    return AddImage(std::move(record));
+}
+
+KitImage CutImage(int x, int y, int w, int h, KitImage source) {
+    const ImageRecord* from = FindImage(source);
+    if (!from || source == kBackBuffer) return -1;
+    if (x < 0 || y < 0 || w <= 0 || h <= 0 || x > from->w - w || y > from->h - h) return -1;
+    ImageRecord cell = *from;
+    cell.x = from->x + x;
+    cell.y = from->y + y;
+    cell.w = w;
+    cell.h = h;
+    return AddImage(std::move(cell));
+}
+
+KitImage MakeScreenImage(int w, int h, bool alpha) {
+    auto texture = MakeRenderTexture(w, h, alpha);
+    if (!texture) return -1;
+    ImageRecord record;
+    record.texture = std::move(texture);
+    record.w = w;
+    record.h = h;
+    record.hasAlpha = alpha;
+    record.premultiplied = alpha;
+    return AddImage(std::move(record));
+}
+
+int GetImageSize(KitImage image, int* w, int* h) {
+    const ImageRecord* record = FindImage(image);
+    if (!record) return -1;
+    if (w) *w = record->w;
+    if (h) *h = record->h;
+    return 0;
+}
+
+int DeleteImage(KitImage image) {
+    if (image == kBackBuffer || !FindImage(image)) return -1;
+    // Queued draws may still read this texture.
+    FlushSprites();
+    TargetDeleted(image);
+    g_images[image - 1] = ImageRecord{};
+    return 0;
+}

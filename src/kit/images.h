@@ -1,0 +1,20 @@
+// The table behind KitImage handles. A handle names a rectangle of a shared
+// texture: a loaded file, a cell cut from one, or a render target.
+#pragma once
+
+#include <memory>
+
+#include "kit/gpu_texture.h"
+#include "kit/kit.h"
+
+struct ImageRecord {
+    std::shared_ptr<GpuTexture> texture;  // null: a deleted or never used handle
+    int x = 0, y = 0, w = 0, h = 0;       // the rectangle inside the texture
+    bool hasAlpha = true;                 // false: the alpha channel is ignored (reads opaque)
+    bool premultiplied = false;           // render targets with alpha hold premultiplied colour
+};
+
+// Null for a bad or deleted handle; kBackBuffer names the back buffer.
+const ImageRecord* FindImage(KitImage image);
+KitImage AddImage(ImageRecord record);
+void ReleaseAllImages();

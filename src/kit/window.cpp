@@ -1,0 +1,98 @@
+// Starting and ending the kit, the window's title and icon, and its messages.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "kit/draw_state.h"
+#include "kit/fonts.h"
+#include "kit/gl_context.h"
+#include "kit/images.h"
+#include "kit/instance_lock.h"
+#include "kit/kit.h"
+#include "kit/screen_mode.h"
+#include "kit/sprite_batch.h"
+#include "kit/system_devices.h"
+#include "kit/text_encoding.h"
+
+namespace {
+
+std::string g_title = "Orrandel";
+bool g_started = false;
+bool g_closing = false;
+bool g_ownsVideo = false;
+
+void ReleaseGraphics() {
+    if (GlContextAlive()) {
+        ReleaseAllFonts();
+        ReleaseAllImages();
+        ReleaseBackBuffer();
+        ShutdownSpriteBatch();
+    }
+    CloseGlContext();
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+}
+
+}  // namespace
+
+int KitStart() {
+    if (g_started) return 0;
+    const KitOptions& options = GetKitOptions();
+    if (options.singleInstance && !AcquireInstanceLock()) return -1;
+    if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    g_closing = false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ReleaseInstanceLock();
+        return -1;
+    }
+    g_ownsVideo = true;
+    const ScreenMode& mode = CurrentScreenMode();
+    const bool ok = OpenGlContext(mode.width, mode.height, !mode.windowed, options.headless, g_title) &&
+                    InitSpriteBatch() && CreateBackBuffer() && TTF_Init() == 0;
+    if (!ok) {
+        ReleaseGraphics();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        g_ownsVideo = false;
+        ReleaseInstanceLock();
+        return -1;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    g_started = true;
+    return 0;
+}
+
+void KitEnd() {
+    ReleaseGraphics();
+    ResetDrawState();
+    CloseSystemDevices();
+    if (g_ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    g_ownsVideo = false;
+    ReleaseInstanceLock();
+    g_started = false;
+}
+
+void SetWindowTitle(std::string_view sjisTitle) {
+    g_title = SjisToUtf8(sjisTitle);
+    if (SDL_Window* window = GameWindow()) SDL_SetWindowTitle(window, g_title.c_str());
+}
+
+// Windows resource numbers have no counterpart here; the desktop supplies the icon.
+void SetWindowIcon(int) {}
+
+int PumpMessages() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        // Input is read from device state (keyboard state, controllers), so the
+        // events themselves can be drained here.
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT ||
+                (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
+                g_closing = true;
+        }
+    }
+    return g_closing ? 1 : 0;
+}
+
+void RequestClose() { g_closing = true; }

@@ -1,0 +1,111 @@
+// Fonts: drawing puts pixels where the text goes, widths grow with the text, edges show.
+#include "gfx_fixture.h"
+#include "kit/text_encoding.h"
+
+namespace {
+
+struct InkBox {
+    int count = 0, minX = 1 << 20, minY = 1 << 20, maxX = -1, maxY = -1;
+};
+
+// The pixels of a target that are not transparent black, optionally of one colour.
+InkBox Ink(KitImage image, int wantR = -1) {
+    std::string pixels;
+    int w = 0, h = 0;
+    InkBox box;
+    if (ReadImagePixels(image, &pixels, &w, &h) != 0) return box;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto* p = reinterpret_cast<const unsigned char*>(pixels.data()) + (y * w + x) * 4;
+            if (p[3] < 128 || (wantR >= 0 && std::abs(p[0] - wantR) > 8)) continue;
+            ++box.count;
+            box.minX = std::min(box.minX, x);
+            box.minY = std::min(box.minY, y);
+            box.maxX = std::max(box.maxX, x);
+            box.maxY = std::max(box.maxY, y);
+        }
+    return box;
+}
+
+class FontTest : public GfxTest {
+protected:
+    void SetUp() override {
+        GfxTest::SetUp();
+        SetDefaultFontFace("IPAGothic");
+        target_ = MakeScreenImage(200, 100, true);
+        SetDrawTarget(target_);
+    }
+    void TearDown() override {
+        DeleteImage(target_);
+        GfxTest::TearDown();
+    }
+    KitImage target_ = -1;
+};
+
+TEST_F(FontTest, TextDrawsPixelsInsideItsWidth) {
+    const KitFont font = CreateFontToHandle("", 24, -1, 2);
+    ASSERT_GT(font, 0);
+    SetBlendMode(kBlendAlpha, 255);
+    ASSERT_EQ(DrawStringWithFont(10, 10, "Orrandel 1234", 0xFFFFFF, font), 0);
+    const InkBox box = Ink(target_);
+    EXPECT_GT(box.count, 50);
+    EXPECT_GE(box.minX, 10);
+    EXPECT_LE(box.maxX, 10 + GetStringWidthWithFont("Orrandel 1234", font));
+    EXPECT_GE(box.minY, 10);
+    EXPECT_LE(box.maxY, 10 + 30);
+    EXPECT_EQ(DeleteFont(font), 0);
+    EXPECT_EQ(DeleteFont(font), -1);
+    EXPECT_EQ(DrawStringWithFont(0, 0, "x", 0xFFFFFF, font), -1);
+}
+
+TEST_F(FontTest, WiderTextMeasuresWiderAndJapaneseHasWidth) {
+    const KitFont font = CreateFontToHandle("", 20, -1, 2);
+    ASSERT_GT(font, 0);
+    EXPECT_EQ(GetStringWidthWithFont("", font), 0);
+    const int two = GetStringWidthWithFont("AB", font);
+    const int four = GetStringWidthWithFont("ABAB", font);
+    EXPECT_GT(two, 0);
+    EXPECT_EQ(four, 2 * two);
+    // Full-width characters are about as wide as the font is tall.
+    const int kana = GetStringWidthWithFont(Utf8ToSjis("オランデル"), font);
+    EXPECT_GE(kana, 5 * 16);
+    EXPECT_LE(kana, 5 * 24);
+    DeleteFont(font);
+}
+
+TEST_F(FontTest, EdgedTypesDrawTheEdgeColourAroundTheText) {
+    const KitFont plain = CreateFontToHandle("", 24, -1, 0);
+    const KitFont edged = CreateFontToHandle("", 24, -1, 3, -1, 2);
+    ASSERT_GT(plain, 0);
+    ASSERT_GT(edged, 0);
+    SetBlendMode(kBlendAlpha, 255);
+    DrawStringWithFont(10, 10, "HH", MakeColor(255, 255, 255), edged, MakeColor(128, 0, 0));
+    const InkBox fill = Ink(target_, 255);
+    const InkBox edge = Ink(target_, 128);
+    EXPECT_GT(fill.count, 20);
+    EXPECT_GT(edge.count, 20);
+    EXPECT_LT(edge.minX, fill.minX);  // the edge reaches further out
+    EXPECT_GT(edge.maxY, fill.maxY);
+    DeleteFont(plain);
+    DeleteFont(edged);
+}
+
+TEST_F(FontTest, VerticalTextStacksDownwards) {
+    const KitFont font = CreateFontToHandle("", 16, -1, 2);
+    SetBlendMode(kBlendAlpha, 255);
+    DrawStringWithFont(10, 5, "IIII", 0xFFFFFF, font, 0, true);
+    const InkBox box = Ink(target_);
+    EXPECT_GT(box.maxY - box.minY, 3 * 16 - 4);
+    EXPECT_LT(box.maxX - box.minX, 16);
+    DeleteFont(font);
+}
+
+TEST_F(FontTest, UnknownFaceFallsBackAndBadTypeFails) {
+    const KitFont font = CreateFontToHandle("No Such Face Anywhere", 16, -1, 2);
+    EXPECT_GT(font, 0);
+    EXPECT_GT(GetStringWidthWithFont("A", font), 0);
+    DeleteFont(font);
+    EXPECT_EQ(CreateFontToHandle("", 16, -1, 9), -1);
+}
+
+}  // namespace

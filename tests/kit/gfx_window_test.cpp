@@ -1,0 +1,89 @@
+// Window life: screen modes, presenting, closing and the single-instance lock.
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include "gfx_fixture.h"
+#include "kit/instance_lock.h"
+
+namespace {
+
+TEST(ScreenModeTest, ModeIsRecordedBeforeStartAndCheckedForSense) {
+    int w = 0, h = 0;
+    EXPECT_EQ(SetScreenMode(640, 480, 16, 60), 0);
+    GetScreenSize(&w, &h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    for (auto [bw, bh, depth] : {std::tuple{0, 480, 32}, {640, -1, 32}, {100000, 480, 32}, {640, 480, 12}}) {
+        EXPECT_EQ(SetScreenMode(bw, bh, depth, 60), -1) << bw << "x" << bh << "x" << depth;
+    }
+    GetScreenSize(&w, &h);
+    EXPECT_EQ(w, 640);  // a refused mode changes nothing
+    EXPECT_EQ(SetScreenMode(800, 600, 32, 60), 0);
+}
+
+TEST_F(GfxTest, ModeChangeResizesTheBackBufferAndFlipWorks) {
+    ASSERT_EQ(SetScreenMode(640, 480, 32, 60), 0);
+    int w = 0, h = 0;
+    ASSERT_EQ(GetImageSize(kBackBuffer, &w, &h), 0);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 480);
+    SetDrawTarget(kBackBuffer);
+    DrawRectangle(0, 0, 640, 480, 0x336699, true);
+    EXPECT_EQ(FlipScreen(), 0);
+    EXPECT_EQ(SetWindowMode(true), 0);
+    ASSERT_EQ(SetScreenMode(800, 600, 32, 60), 0);
+    ASSERT_EQ(GetImageSize(kBackBuffer, &w, &h), 0);
+    EXPECT_EQ(w, 800);
+    EXPECT_EQ(FlipScreen(), 0);
+}
+
+TEST(KitLifeTest, CloseRequestsAndQuitEventsAreReportedUntilTheNextStart) {
+    KitOptions options;
+    options.headless = true;
+    SetKitOptions(options);
+    ASSERT_EQ(KitStart(), 0);
+    EXPECT_EQ(PumpMessages(), 0);
+    RequestClose();
+    EXPECT_NE(PumpMessages(), 0);
+    EXPECT_NE(PumpMessages(), 0);
+    KitEnd();
+
+    ASSERT_EQ(KitStart(), 0);
+    EXPECT_EQ(PumpMessages(), 0);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_NE(PumpMessages(), 0);
+    KitEnd();
+    KitEnd();  // twice is harmless
+}
+
+TEST(KitLifeTest, SecondInstanceCannotStart) {
+    const std::string runtime = std::filesystem::temp_directory_path() / ("orrandel_lock_" + std::to_string(getpid()));
+    std::filesystem::create_directories(runtime);
+    const char* before = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = before ? before : "";
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    // Another process's lock: a separate open file description conflicts just the same.
+    const int other = open(InstanceLockPath().c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+
+    KitOptions options;
+    options.headless = true;
+    options.singleInstance = true;
+    SetKitOptions(options);
+    EXPECT_EQ(KitStart(), -1);
+    close(other);
+    EXPECT_EQ(KitStart(), 0);
+    KitEnd();
+    options.singleInstance = false;
+    SetKitOptions(options);
+    if (before)
+        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+    std::filesystem::remove_all(runtime);
+}
+
+}  // namespace
