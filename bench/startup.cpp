@@ -1,0 +1,91 @@
+// Start-up to the first scene frame: every data file and asset the game loads
+// before its first scene, on a headless kit. Run from the run directory (or
+// with ORRANDEL_RUN_DIR set). The caution fade is left out: it runs at the
+// presentation rate whatever the loading costs.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/assets.h"
+#include "app/data_pack.h"
+#include "app/text_table.h"
+#include "kit/kit.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void ReleaseEverything(KitImage screen) {
+    DeleteFonts();
+    ReleaseModels();
+    ReleaseSounds();
+    ReleaseSpecialPictures();
+    ReleaseImages();
+    ReleasePictures();
+    FreeAllPacks();
+    if (screen != -1) DeleteImage(screen);
+    KitEnd();
+}
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    KitOptions options;
+    options.headless = true;
+    options.virtualClock = true;
+    options.messageBoxes = false;
+    SetKitOptions(options);
+    SetDefaultFontFace("IPAGothic");
+
+    struct Step {
+        const char* name;
+        bool (*run)();
+        double totalMs = 0;
+    } steps[] = {
+        {"kit", [] { return KitStart() == 0; }},
+        {"text", LoadTextTable},
+        {"packs", LoadAllPacks},
+        {"images", LoadImages},
+        {"special", MakeSpecialImages},
+        {"sounds", LoadSounds},
+        {"models", [] { return LoadBaseModels() && LoadObjectModels(); }},
+        {"fonts", CreateFonts},
+    };
+    for (auto _ : state) {
+        for (Step& step : steps) {
+            Clock::time_point start = Clock::now();
+            if (!step.run()) {
+                state.SkipWithError(step.name);
+                ReleaseEverything(-1);
+                return;
+            }
+            step.totalMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+        // The first frame: the game screen made, cleared and presented.
+        KitImage screen = MakeScreenImage(800, 600, false);
+        SetDrawTarget(screen);
+        ClearDrawTarget();
+        SetDrawTarget(kBackBuffer);
+        DrawImage(0, 0, screen, false);
+        FlipScreen();
+
+        state.PauseTiming();
+        ReleaseEverything(screen);
+        state.ResumeTiming();
+    }
+    for (const Step& step : steps)
+        state.counters[std::string(step.name) + "_ms"] = benchmark::Counter(step.totalMs / double(state.iterations()));
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const char* runDir = std::getenv("ORRANDEL_RUN_DIR"))
+        if (chdir(runDir) != 0) return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
