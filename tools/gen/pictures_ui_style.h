@@ -1,0 +1,29 @@
+// The look shared by the interface pictures: palette and text treatments.
+#pragma once
+
+#include <string>
+
+#include "canvas.h"
+
+namespace ui {
+
+constexpr Rgba kWhite{255, 255, 255, 255};
+constexpr Rgba kInk{16, 16, 24, 255};
+constexpr Rgba kGold{255, 214, 120, 255};
+constexpr Rgba kAmber{236, 150, 60, 255};
+constexpr Rgba kCrimson{196, 58, 48, 255};
+constexpr Rgba kPaleBlue{190, 215, 255, 255};
+constexpr Rgba kNight{14, 12, 28, 255};
+constexpr Rgba kClear{0, 0, 0, 0};
+
+// Text in the rectangle with a vertical colour gradient and a dark edge.
+void GradientLabel(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int maxSize, Rgba top,
+                   Rgba bottom, Rgba edge = kInk, int edgeWidth = 2, Align align = Align::Center);
+
+// Registers a cell for the contact sheet and returns nothing; a short alias
+// used by every writer.
+inline void Cell(const char* file, int x, int y, int w, int h, const std::string& label) {
+    RegisterCell(file, x, y, w, h, label);
+}
+
+}  // namespace ui
