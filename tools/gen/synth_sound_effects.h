@@ -1,0 +1,16 @@
+// The recipes of the game's sound effects: each builds a mono buffer at
+// kSampleRate from layered tones, before levelling and encoding.
+#pragma once
+
+#include <vector>
+
+#include "synth_effects.h"
+
+struct SoundEffectRecipe {
+    const char* name;       // file name under audio\, without ".ogg"
+    MonoBuffer (*make)();
+    float peak;             // target peak level: quiet for sounds that repeat fast
+};
+
+// Every effect file the game loads, each once.
+const std::vector<SoundEffectRecipe>& SoundEffectRecipes();
