@@ -1,0 +1,24 @@
+// Camera scripts of the 3D field background from content/camera/stageN.txt.
+//
+// The script starts with a set-up block that takes effect at once when the
+// stage starts; 'stop' ends it. After it come timed batches:
+//   QUANTITY to VALUE over N   start a batch: reach VALUE in N frames
+//   QUANTITY by VALUE over N   start a batch: change by VALUE in N frames
+//   QUANTITY to|by VALUE       join the running batch (same N frames)
+//   hold                       wait until the stage script's 'event camera'
+//   base N                     switch to ground base N (1..3); the lines after it
+//                              up to the next 'stop' are its set-up block
+//   stop                       the camera stays as it is for the rest of the stage
+// In a set-up block lines are 'QUANTITY VALUE' (or 'QUANTITY to VALUE') and
+// 'base N'. QUANTITY is camx, camy, speed, yaw, pitch, roll (degrees),
+// fog-red, fog-green, fog-blue, brightness (0..255), fog-start, fog-end.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "content_source.h"
+
+constexpr uint32_t kCameraRecordBytes = 16;
+
+bool ParseCameraScript(const std::filesystem::path& source, std::string& bytes, SourceErrors& errors);

@@ -1,0 +1,51 @@
+// Stage dialogues from content/story/*.txt, with the speaker table
+// content/story/speakers.txt ("NAME GROUP" lines: the group picks the name
+// plate; groups 1-4 and 11-13 speak from the left, the others from the right).
+//
+// A dialogue file is one entry of the story pack, read when a given character
+// plays a given stage:
+//   for CHARACTER stage N          which run reads it (Tessaly, Pelliwen, Morrit)
+//   say SPEAKER EXPR | line one [| line two]
+//                                  a box; EXPR 0..9 (7..9 show no name plate)
+//   clear                          the box slides away, nothing new (max 40 frames)
+//   card N                         the speaker title card N (0, 1)
+//   wait                           let one frame pass
+//   break                          the conversation pauses; what follows is shown
+//                                  at the next dialogue start
+//   end                            the conversation ends
+// Each stage starts a number of conversations (script events and bosses);
+// every 'end' or 'break' closes one.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content_source.h"
+
+constexpr uint32_t kDialogueRecordBytes = 132;
+constexpr size_t kDialogueLineBytes = 64;  // 63 bytes of text and the NUL
+constexpr int kCharacters = 3;
+
+struct DialogueReader {
+    int character;  // 0 Tessaly, 1 Pelliwen, 2 Morrit
+    int stage;      // from 1
+    int line;
+};
+
+struct Dialogue {
+    std::string bytes;                    // the record array of the pack entry
+    std::vector<DialogueReader> readers;  // the 'for' lines
+    int conversations = 0;                // 'end' and 'break' records
+};
+
+// The story pack numbers its entries character + 2 x (stage - 1).
+int StoryEntry(int character, int stage);
+const char* CharacterName(int character);
+
+using SpeakerTable = std::map<std::string, int>;  // name -> plate group 0..15
+
+bool ParseSpeakers(const std::filesystem::path& source, SpeakerTable& speakers, SourceErrors& errors);
+bool ParseDialogue(const std::filesystem::path& source, const SpeakerTable& speakers, Dialogue& dialogue,
+                   SourceErrors& errors);
