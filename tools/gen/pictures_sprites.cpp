@@ -1,4 +1,10 @@
-// Placeholder until the sprite pictures land.
+// The game's sprite and backdrop pictures, file by file.
 #include "pictures_sprites.h"
 
-bool GenerateSpritePictures(const GenContext&) { return true; }
+#include "pictures_sprites_files.h"
+
+bool GenerateSpritePictures(const GenContext& ctx) {
+    return GenerateParticlesPicture(ctx) && GenerateEffectsPicture(ctx) && GenerateSmallEffectPictures(ctx) &&
+           GeneratePlayerPictures(ctx) && GenerateEnemyPictures(ctx) && GenerateBossPictures(ctx) &&
+           GenerateBackdropPictures(ctx);
+}

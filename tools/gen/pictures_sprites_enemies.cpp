@@ -1,0 +1,286 @@
+// The twelve enemy picture files. Frames f = 0..2 run left to right; variant
+// rows follow the plain ones. Figures are centred where the game's offsets put
+// the enemy's position: (19, 19) of a 40-pixel cell drawn at x - 9, (39, 39) of
+// a 60-pixel cell drawn at x - 19 (kedama: x - 20, so (40, 40)).
+#include <cmath>
+#include <string>
+
+#include "pictures_sprites_figures.h"
+#include "pictures_sprites_files.h"
+#include "pictures_sprites_sheet.h"
+
+namespace {
+
+using Draw = std::function<void(Canvas&)>;
+const Rgba kWhite = {255, 255, 255, 255};
+std::string F(const std::string& what, int f) { return what + " f" + std::to_string(f); }
+
+GirlLook Fairy(Rgba dress, Rgba hair) {
+    GirlLook look;
+    look.dress = dress;
+    look.hair = hair;
+    look.trim = {250, 250, 255, 255};
+    look.wings = Wings::Fairy;
+    look.wingColour = {200, 235, 255, 150};
+    return look;
+}
+
+bool Elves(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_elf.png", 240, 200);
+    const GirlLook looks[2] = {Fairy({60, 110, 230, 255}, {250, 220, 120, 255}),
+                               Fairy({220, 60, 80, 255}, {120, 70, 50, 255})};
+    for (int v = 0; v < 2; ++v)
+        for (int f = 0; f < 3; ++f) {
+            const int x = 120 * v + 40 * f;
+            const std::string tag = v ? " variant" : "";
+            s.cell(x, 0, 40, 40, F("elf front" + tag, f), Blend::Alpha,
+                   [&](Canvas& c) { DrawGirl(c, 19.5, 21, 0.85, looks[v], 0, f); });
+            s.cell(x, 40, 40, 40, F("elf left" + tag, f), Blend::Alpha, [&](Canvas& c) {
+                Canvas fig(40, 40);
+                DrawGirl(fig, 19.5, 21, 0.85, looks[v], 1, f);
+                c.blit(Mirrored(fig), 0, 0);
+            });
+            s.cell(x, 80, 40, 40, F("elf right" + tag, f), Blend::Alpha,
+                   [&](Canvas& c) { DrawGirl(c, 19.5, 21, 0.85, looks[v], 1, f); });
+            s.cell(x, 120, 40, 40, F("elf casting" + tag, f), Blend::Alpha,
+                   [&](Canvas& c) { DrawGirl(c, 19.5, 21, 0.85, looks[v], 2, f); });
+            s.cell(x, 160, 40, 40, F("elf glow" + tag, f), Blend::Add, [&](Canvas& c) {
+                c.glow(19.5, 19.5, 19 - f, WithAlpha(Lighter(looks[v].dress, 0.3), 0.8));
+                c.glow(10 - f, 15, 7, {200, 235, 255, 200});
+                c.glow(29 + f, 15, 7, {200, 235, 255, 200});
+            });
+        }
+    return s.write(ctx);
+}
+
+bool Crows(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_crow.png", 120, 120);
+    for (int f = 0; f < 3; ++f) {
+        s.cell(40 * f, 0, 40, 40, F("crow", f), Blend::Alpha,
+               [&](Canvas& c) { DrawCrow(c, 20, 20, 1.0, {46, 40, 60, 255}, f); });
+        s.cell(40 * f, 40, 40, 40, F("crow variant", f), Blend::Alpha,
+               [&](Canvas& c) { DrawCrow(c, 20, 20, 1.0, {70, 50, 90, 255}, f); });
+        s.cell(40 * f, 80, 40, 40, F("crow glow (tinted)", f), Blend::Add, [&](Canvas& c) {
+            Canvas bird(40, 40);
+            DrawCrow(bird, 20, 20, 1.15, kWhite, f);
+            c.glow(20, 20, 19, {200, 200, 200, 200});
+            c.blit(bird, 0, 0);
+        });
+    }
+    return s.write(ctx);
+}
+
+// A dragonfly seen from above, head down: the body, and its wings in their own cells.
+void DragonflyBody(Canvas& c, Rgba col, int f) {
+    const double cx = 30, cy = 30;
+    for (int i = 0; i < 6; ++i) c.fillCircle(cx, cy - 4 - i * 3.6, 2.6 - i * 0.2, i % 2 ? Darker(col, 0.3) : col);
+    c.fillEllipse(cx, cy + 2, 4.5, 5.5, 0, col);
+    c.fillCircle(cx - 3, cy + 7, 3.2, {120, 230, 255, 255});
+    c.fillCircle(cx + 3, cy + 7, 3.2, {120, 230, 255, 255});
+    c.fillCircle(cx - 3.5 + 0.5 * f, cy + 7.5, 1.2, {20, 30, 40, 255});
+    c.fillCircle(cx + 2.5 + 0.5 * f, cy + 7.5, 1.2, {20, 30, 40, 255});
+}
+
+bool Dragonflies(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_dragonfly.png", 180, 240);
+    const Rgba bodies[3] = {{80, 200, 120, 255}, {230, 90, 60, 255}, {90, 120, 240, 255}};
+    const char* names[3] = {"dragonfly body", "dragonfly body variant", "dragonfly body (DragonFly2)"};
+    for (int f = 0; f < 3; ++f) {
+        s.cell(60 * f, 0, 60, 60, F("dragonfly wings", f), Blend::Alpha, [&](Canvas& c) {
+            const double beat = (f - 1) * 0.22;
+            for (double side : {-1.0, 1.0}) {
+                c.fillEllipse(30 + side * 14, 27, 14, 4, side * (-0.25 + beat), {210, 240, 255, 140});
+                c.fillEllipse(30 + side * 13, 33, 12, 3.5, side * (0.3 - beat), {210, 240, 255, 140});
+            }
+        });
+        for (int b = 0; b < 3; ++b)
+            s.cell(60 * f, 60 + 60 * b, 60, 60, F(names[b], f), Blend::Alpha,
+                   [&](Canvas& c) { DragonflyBody(c, bodies[b], f); });
+    }
+    return s.write(ctx);
+}
+
+bool Ghosts(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_ghost.png", 180, 120);
+    for (int f = 0; f < 3; ++f) {
+        s.cell(60 * f, 0, 60, 60, F("ghost", f), Blend::Alpha,
+               [&](Canvas& c) { DrawGhost(c, 39.5, 36, 1.4, {220, 235, 255, 255}, f); });
+        s.cell(60 * f, 60, 60, 60, F("ghost variant", f), Blend::Alpha,
+               [&](Canvas& c) { DrawGhost(c, 39.5, 36, 1.4, {255, 200, 230, 255}, f); });
+    }
+    return s.write(ctx);
+}
+
+bool Kedamas(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_kedama.png", 240, 480);
+    const Rgba fur[2] = {{240, 236, 226, 255}, {255, 170, 190, 255}};
+    for (int v = 0; v < 2; ++v) {
+        const std::string tag = v ? " variant" : "";
+        const int dy = 160 * v;
+        for (int f = 0; f < 3; ++f) {
+            // The large kedama (60x60): falling fast, and drifting.
+            s.cell(60 * f, 160 + dy, 60, 60, F("big kedama falling" + tag, f), Blend::Alpha,
+                   [&](Canvas& c) { DrawKedama(c, 40, 40, 15, fur[v], f, true); });
+            s.cell(60 * f, 220 + dy, 60, 60, F("big kedama" + tag, f), Blend::Alpha,
+                   [&](Canvas& c) { DrawKedama(c, 40, 40, 16, fur[v], f, false); });
+            // Small ones (40x40) in the three poses: fast sideways, slow, still.
+            for (int p = 0; p < 2; ++p)
+                s.cell(40 * f + 120 * p, 280 + dy, 40, 40, F("kedama pose " + std::to_string(p) + tag, f),
+                       Blend::Alpha, [&](Canvas& c) { DrawKedama(c, 19.5, 19.5, 10 - p, fur[v], f, p == 0); });
+            s.cell(200, 160 + dy + 40 * f, 40, 40, F("kedama still" + tag, f), Blend::Alpha,
+                   [&](Canvas& c) { DrawKedama(c, 19.5, 19.5, 9.5, fur[v], f, false); });
+        }
+    }
+    // The turrets' fast pose and two spare rows of large kedama.
+    for (int f = 0; f < 3; ++f) {
+        s.cell(200, 40 * f, 40, 40, F("turret fast", f), Blend::Alpha,
+               [&](Canvas& c) { DrawKedama(c, 20.5, 20.5, 10, {190, 200, 215, 255}, f, true); });
+        s.cell(60 * f, 0, 60, 60, F("spare big kedama", f), Blend::Alpha,
+               [&](Canvas& c) { DrawKedama(c, 40, 40, 16, {200, 230, 255, 255}, f, false); });
+        s.cell(60 * f, 60, 60, 60, F("spare big kedama variant", f), Blend::Alpha,
+               [&](Canvas& c) { DrawKedama(c, 40, 40, 16, {255, 230, 170, 255}, f, false); });
+    }
+    return s.write(ctx);
+}
+
+// Spirits: a flickering wisp. BMP, so the additive glow and subtractive shadow
+// rows are light on black and the body row is drawn over black.
+bool Spirits(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_spirit.bmp", 160, 200);
+    const Rgba tone[2] = {{255, 150, 130, 255}, {130, 170, 255, 255}};
+    for (int v = 0; v < 2; ++v)
+        for (int q = 0; q < 4; ++q) {
+            const std::string tag = v ? " variant" : "";
+            s.cell(40 * q, 80 * v, 40, 40, F("spirit glow" + tag, q), Blend::Add, [&](Canvas& c) {
+                c.glow(19.5, 19.5, 19, WithAlpha(tone[v], 0.55 + 0.1 * (q % 2)));
+                DrawLightRing(c, 19.5, 19.5, 11 + q, 2, WithAlpha(Lighter(tone[v], 0.5), 0.7));
+            });
+            s.cell(40 * q, 40 + 80 * v, 40, 40, F("spirit body" + tag, q), Blend::Alpha, [&](Canvas& c) {
+                const double sway = std::sin(q * kPi / 2) * 2;
+                c.fillPolygon({{19.5 + sway, 3}, {12, 17}, {19.5, 31}, {27, 17}}, Lighter(tone[v], 0.3));
+                c.fillCircle(19.5, 22, 8.5, Lighter(tone[v], 0.2));
+                c.fillCircle(19.5, 22, 5, Lighter(tone[v], 0.8));
+                c.fillEllipse(17, 22, 1, 1.6, 0, {40, 30, 60, 255});
+                c.fillEllipse(22, 22, 1, 1.6, 0, {40, 30, 60, 255});
+            });
+        }
+    for (int q = 0; q < 4; ++q)
+        s.cell(40 * q, 160, 40, 40, F("spirit shadow", q), Blend::Sub,
+               [&](Canvas& c) { c.fillEllipse(19.5, 19.5, 13 + q, 8 + q * 0.5, 0, {150, 150, 150, 255}); });
+    return s.write(ctx);
+}
+
+bool Yurei(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_yurei.png", 180, 80);
+    for (int f = 0; f < 3; ++f) {
+        s.cell(60 * f, 0, 60, 60, F("yurei", f), Blend::Alpha, [&](Canvas& c) {
+            DrawGhost(c, 30, 32, 1.5, {235, 240, 250, 255}, f);
+            c.fillPolygon({{26, 16}, {34, 16}, {30, 10}}, {250, 250, 255, 255});  // the white headband
+        });
+        s.cell(20 * f, 60, 20, 20, F("yurei wisp", f), Blend::Add,
+               [&](Canvas& c) { c.glow(9.5, 9.5, 9 - f, {150, 200, 255, 255}); });
+    }
+    return s.write(ctx);
+}
+
+bool Onmyou(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_onmyou.png", 320, 80);
+    for (int f = 0; f < 4; ++f)
+        s.cell(80 * f, 0, 80, 80, F("yin-yang orb", f), Blend::Alpha, [&](Canvas& c) {
+            c.glow(39.5, 39.5, 39, {255, 120, 120, 120});
+            DrawYinYang(c, 39.5, 39.5, 28, f * kPi / 2, {250, 250, 250, 255}, {200, 30, 40, 255});
+        });
+    return s.write(ctx);
+}
+
+bool Kasya(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_kasya.png", 240, 120);
+    s.cell(0, 0, 120, 120, "kasya rider", Blend::Alpha, [](Canvas& c) {
+        GirlLook look;
+        look.hair = {190, 40, 40, 255};
+        look.dress = {60, 40, 70, 255};
+        look.trim = {255, 140, 60, 255};
+        look.head = Headwear::Ears;
+        DrawGirl(c, 60, 52, 1.5, look, 0, 1);
+    });
+    s.cell(120, 0, 120, 120, "wheel of fire", Blend::Alpha, [](Canvas& c) {
+        for (int i = 0; i < 16; ++i) {  // flames around the rim
+            const double a = 2 * kPi * i / 16;
+            c.glow(59.5 + 46 * std::sin(a), 59.5 - 46 * std::cos(a), 14, {255, 120, 30, 200});
+        }
+        c.strokeCircle(59.5, 59.5, 40, 7, {90, 50, 30, 255});
+        c.strokeCircle(59.5, 59.5, 40, 3, {170, 110, 60, 255});
+        for (int i = 0; i < 8; ++i) {
+            const double a = 2 * kPi * i / 8;
+            c.line(59.5, 59.5, 59.5 + 38 * std::sin(a), 59.5 - 38 * std::cos(a), 3, {120, 80, 45, 255});
+        }
+        c.fillCircle(59.5, 59.5, 8, {200, 150, 60, 255});
+    });
+    return s.write(ctx);
+}
+
+bool Hair(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_hair.png", 240, 40);
+    for (int f = 0; f < 6; ++f)
+        s.cell(40 * f, 0, 40, 40, F("hair", f), Blend::Alpha, [&](Canvas& c) {
+            for (int strand = -2; strand <= 2; ++strand) {
+                std::pair<double, double> prev = {19.5 + strand * 3, 2};
+                for (int i = 1; i <= 12; ++i) {
+                    const double t = i / 12.0;
+                    const std::pair<double, double> p = {19.5 + strand * 3 + 5 * std::sin(t * 5 + f * 1.05 + strand),
+                                                         2 + 35 * t};
+                    c.line(prev.first, prev.second, p.first, p.second, 2.2 - t, {40, 30, 50, 255});
+                    prev = p;
+                }
+            }
+        });
+    return s.write(ctx);
+}
+
+// Lavirre's birds: light birds heading down (the game rotates them to their
+// heading), drawn both subtracted (a shadow) and added.
+bool Birds(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_bird.png", 160, 120);
+    const Rgba tone[3] = {{255, 200, 150, 255}, {150, 200, 255, 255}, {220, 255, 170, 255}};
+    const char* names[3] = {"bird", "bird variant", "spare bird"};
+    for (int row = 0; row < 3; ++row)
+        for (int f = 0; f < 4; ++f)
+            s.cell(40 * f, 40 * row, 40, 40, F(names[row], f), Blend::Add, [&](Canvas& c) {
+                const double up = std::sin(f * kPi / 2) * 6;
+                for (double side : {-1.0, 1.0})
+                    c.fillPolygon({{19.5, 20}, {19.5 + side * 17, 12 + up}, {19.5 + side * 11, 22 + up * 0.5}, {19.5, 26}},
+                                  WithAlpha(tone[row], 0.85));
+                c.fillEllipse(19.5, 20, 3.5, 9, 0, tone[row]);
+                c.fillCircle(19.5, 29, 3, Lighter(tone[row], 0.6));
+                c.fillPolygon({{17, 11}, {22, 11}, {19.5, 5}}, WithAlpha(tone[row], 0.8));
+            });
+    return s.write(ctx);
+}
+
+bool Tengu(const GenContext& ctx) {
+    SpriteSheet s("img\\enemy_tengu.bmp", 300, 240);
+    GirlLook look;
+    look.hair = {40, 30, 40, 255};
+    look.dress = {230, 230, 235, 255};
+    look.trim = {200, 40, 50, 255};
+    look.head = Headwear::Tokin;
+    look.wings = Wings::Feather;
+    look.wingColour = {50, 44, 60, 255};
+    GirlLook variant = look;
+    variant.dress = {200, 50, 60, 255};
+    variant.trim = {250, 230, 120, 255};
+    const char* names[3] = {"tengu", "tengu variant", "tengu casting"};
+    for (int row = 0; row < 3; ++row)
+        for (int f = 0; f < 3; ++f)
+            s.cell(100 * f, 80 * row, 100, 80, F(names[row], f), Blend::Alpha, [&](Canvas& c) {
+                DrawGirl(c, 50, 42, 1.45, row == 1 ? variant : look, row == 2 ? 2 : 0, f);
+            });
+    return s.write(ctx);
+}
+
+}  // namespace
+
+bool GenerateEnemyPictures(const GenContext& ctx) {
+    return Elves(ctx) && Crows(ctx) && Dragonflies(ctx) && Ghosts(ctx) && Kedamas(ctx) && Spirits(ctx) && Yurei(ctx) &&
+           Onmyou(ctx) && Kasya(ctx) && Hair(ctx) && Birds(ctx) && Tengu(ctx);
+}
