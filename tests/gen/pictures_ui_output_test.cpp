@@ -1,0 +1,159 @@
+// Runs the generator's picture step into scratch folders and checks what the
+// game will load: sizes that hold every cell, formats that decode, alpha and
+// the black transparent colour, contact sheets, and byte-for-byte repeatability.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Decoded {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;  // R, G, B, A per pixel
+    const uint8_t* at(int x, int y) const { return &rgba[(size_t(y) * w + x) * 4]; }
+};
+
+bool Decode(const fs::path& path, Decoded& out) {
+    SDL_Surface* s = IMG_Load(path.string().c_str());
+    if (!s) return false;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(s);
+    if (!conv) return false;
+    out.w = conv->w;
+    out.h = conv->h;
+    out.rgba.resize(size_t(out.w) * out.h * 4);
+    for (int y = 0; y < out.h; ++y)
+        std::memcpy(&out.rgba[size_t(y) * out.w * 4], static_cast<uint8_t*>(conv->pixels) + y * conv->pitch,
+                    size_t(out.w) * 4);
+    SDL_FreeSurface(conv);
+    return true;
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Generates the pictures (with contact sheets) once per test program into dir.
+class UiPictures : public ::testing::Test {
+protected:
+    static fs::path Generate(const std::string& name) {
+        const char* build = std::getenv("ORRANDEL_BUILD_DIR");
+        const char* source = std::getenv("ORRANDEL_SOURCE_DIR");
+        if (!build || !source) return {};
+        fs::path out = fs::temp_directory_path() / ("orrandel_ui_pictures_" + name + "_" + std::to_string(getpid()));
+        fs::remove_all(out);
+        std::string cmd = "\"" + (fs::path(build) / "orrandel-gen").string() + "\" --only pictures --contact-sheets --content \"" +
+                          (fs::path(source) / "content").string() + "\" --out \"" + out.string() + "\" > /dev/null";
+        if (std::system(cmd.c_str()) != 0) return {};
+        return out;
+    }
+    static void SetUpTestSuite() {
+        first_ = Generate("a");
+        second_ = Generate("b");
+    }
+    static void TearDownTestSuite() {
+        if (!first_.empty()) fs::remove_all(first_);
+        if (!second_.empty()) fs::remove_all(second_);
+    }
+    void SetUp() override {
+        ASSERT_FALSE(first_.empty()) << "orrandel-gen could not be run (set ORRANDEL_BUILD_DIR and ORRANDEL_SOURCE_DIR)";
+        ASSERT_FALSE(second_.empty());
+    }
+    static fs::path first_, second_;
+};
+fs::path UiPictures::first_, UiPictures::second_;
+
+// Each interface picture and the extent its cells need (right and bottom edge
+// of the furthest cell the game cuts from it).
+struct Extent {
+    const char* file;
+    int w, h;
+};
+const Extent kExtents[] = {
+    {"dat/caution.png", 800, 600},        {"img/chars.png", 1020, 1020},
+    {"img/title_back.png", 800, 600},     {"img/stage_back.png", 800, 600},
+    {"img/titlelogo.png", 880, 920},      {"img/report_string.bmp", 600, 300},
+    {"img/spell_result.png", 800, 720},   {"img/info_result.png", 800, 600},
+    {"img/stage_titlecall.png", 300, 300}, {"img/stage_titlecall2.png", 600, 300},
+    {"img/c_spell.png", 1600, 1200},      {"img/chara_icon.png", 240, 240},
+    {"img/c_story.png", 600, 400},        {"img/c_back.png", 800, 1200},
+    {"img/face.png", 1, 1},
+};
+
+TEST_F(UiPictures, EveryFileDecodesAndHoldsItsCells) {
+    for (const Extent& e : kExtents) {
+        SCOPED_TRACE(e.file);
+        Decoded d;
+        ASSERT_TRUE(Decode(first_ / e.file, d)) << IMG_GetError();
+        EXPECT_GE(d.w, e.w);
+        EXPECT_GE(d.h, e.h);
+    }
+}
+
+TEST_F(UiPictures, PngKeepsAlphaAndBmpUsesBlackAsTransparent) {
+    Decoded chars;
+    ASSERT_TRUE(Decode(first_ / "img/chars.png", chars));
+    // Between cells the sheet is clear; inside the large "8" there is opaque ink.
+    EXPECT_EQ(chars.at(1020, 1020)[3], 0);
+    int opaque = 0;
+    for (int y = 120; y < 180; ++y)
+        for (int x = 0; x < 40; ++x) opaque += chars.at(x, y)[3] == 255;
+    EXPECT_GT(opaque, 100);
+    // Colour order survives: the selected Easy plate is green, the Lunatic one red.
+    const uint8_t* easy = chars.at(125, 500);
+    EXPECT_GT(easy[1], easy[0]);
+    const uint8_t* lunatic = chars.at(125, 660);
+    EXPECT_GT(lunatic[0], lunatic[1]);
+
+    Decoded labels;
+    ASSERT_TRUE(Decode(first_ / "img/report_string.bmp", labels));
+    const uint8_t* corner = labels.at(0, 0);
+    EXPECT_EQ(corner[0] | corner[1] | corner[2], 0) << "background must be pure black";
+    int lit = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 180; x < 240; ++x) lit += labels.at(x, y)[0] + labels.at(x, y)[1] + labels.at(x, y)[2] > 200;
+    EXPECT_GT(lit, 200) << "the misses label must be bright so that subtracting it darkens";
+}
+
+TEST_F(UiPictures, TwoRunsGiveTheSameBytes) {
+    int compared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(first_)) {
+        if (!entry.is_regular_file()) continue;
+        fs::path rel = fs::relative(entry.path(), first_);
+        SCOPED_TRACE(rel.string());
+        ASSERT_TRUE(fs::exists(second_ / rel));
+        EXPECT_TRUE(ReadAll(entry.path()) == ReadAll(second_ / rel));
+        ++compared;
+    }
+    EXPECT_GT(compared, int(std::size(kExtents)));
+}
+
+TEST_F(UiPictures, EveryPictureHasAContactSheet) {
+    for (const Extent& e : kExtents) {
+        std::string name = e.file;
+        std::replace(name.begin(), name.end(), '/', '_');
+        name.replace(name.rfind('.'), 1, "_");
+        SCOPED_TRACE(name);
+        Decoded d;
+        ASSERT_TRUE(Decode(first_ / "contact" / (name + ".png"), d));
+        EXPECT_GT(d.w, 0);
+    }
+}
+
+}  // namespace
