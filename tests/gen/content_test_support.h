@@ -1,0 +1,84 @@
+// Shared pieces of the content generator tests: running orrandel-gen on a
+// content tree in a scratch folder and reading back what it wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace content_test {
+
+namespace fs = std::filesystem;
+
+// Set by ctest; run the test binary by hand with the same variables.
+inline fs::path EnvPath(const char* name) {
+    const char* value = std::getenv(name);
+    EXPECT_TRUE(value) << name << " is not set";
+    return value ? fs::path(value) : fs::path();
+}
+
+// A scratch folder removed again when the test ends.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "orrandel-content-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+inline void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// The project's own content/ tree, copied so a test can spoil one file.
+inline void CopyRealContent(const fs::path& to) {
+    fs::copy(EnvPath("ORRANDEL_SOURCE_DIR") / "content", to, fs::copy_options::recursive);
+}
+
+struct GenResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the built generator for one step ("text" or "packs").
+inline GenResult RunGenerator(const fs::path& content, const fs::path& out, const std::string& step) {
+    fs::path gen = EnvPath("ORRANDEL_BUILD_DIR") / "orrandel-gen";
+    std::string command = "'" + gen.string() + "' --content '" + content.string() + "' --out '" + out.string() +
+                          "' --only " + step + " 2>&1";
+    GenResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[512];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+    int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+}  // namespace content_test
