@@ -1,4 +1,50 @@
-// Placeholder until this part of the generator lands.
-#include "generator.h"
+// The field background's models and their textures, under model_base\ and
+// model_object\, as Metasequoia (.mqo) and DirectX (.x) text.
+#include <cstdio>
+#include <string>
 
-bool GenerateModels(const GenContext&) { return true; }
+#include "canvas.h"
+#include "generator.h"
+#include "model_shapes.h"
+#include "model_textures.h"
+
+namespace {
+
+struct GroundSpec {
+    const char* name;
+    const char* texture;
+    double length;  // world units between segments
+    double scale;   // the game draws the segment at this scale
+    Canvas (*paint)(double, double);
+};
+
+bool WriteTexture(const GenContext& ctx, const std::string& gamePath, const Canvas& c) {
+    return WriteOutputFile(ctx, gamePath, EncodePng(c));
+}
+
+}  // namespace
+
+bool GenerateModels(const GenContext& ctx) {
+    const GroundSpec grounds[] = {
+        {"field_main", "field_main.png", 1800.0, 1.5, PaintMeadowGround},
+        {"field2_all", "field2_all.png", 750.0, 1.0, PaintForestEdgeGround},
+        {"field2_2", "field2_2.png", 4600.0, 1.0, PaintDeepForestGround},
+    };
+    for (const GroundSpec& g : grounds) {
+        const std::string folder = "model_base\\";
+        if (!WriteOutputFile(ctx, folder + g.name + ".mqo", WriteMqo(BuildGround(g.name, g.length, g.scale, g.texture))) ||
+            !WriteTexture(ctx, folder + g.texture, g.paint(kGroundWidth, g.length)))
+            return false;
+    }
+    const std::string folder = "model_object\\";
+    return WriteOutputFile(ctx, folder + "field_tree.mqo", WriteMqo(BuildTree())) &&
+           WriteTexture(ctx, folder + "field_tree_bark.png", PaintBark()) &&
+           WriteTexture(ctx, folder + "field_tree_leaves.png", PaintLeaves()) &&
+           WriteOutputFile(ctx, folder + "field_tree_billboard.x", WriteX(BuildBillboardTree())) &&
+           WriteTexture(ctx, folder + "field_tree_billboard.png", PaintBillboardTree()) &&
+           WriteOutputFile(ctx, folder + "field_rice.x", WriteX(BuildRicePlant())) &&
+           WriteTexture(ctx, folder + "field_rice.png", PaintRicePlant()) &&
+           WriteOutputFile(ctx, folder + "forest_stall.mqo", WriteMqo(BuildStall())) &&
+           WriteTexture(ctx, folder + "forest_stall_wood.png", PaintWood()) &&
+           WriteTexture(ctx, folder + "forest_stall_awning.png", PaintAwning());
+}
