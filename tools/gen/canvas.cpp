@@ -346,16 +346,27 @@ int TextHeight(int pixelSize) {
     return f ? TTF_FontHeight(f) : pixelSize;
 }
 
+int FitTextSize(const std::string& utf8, int w, int h, int maxPixelSize, int margin) {
+    int size = maxPixelSize;
+    while (size > 6 && (TextWidth(utf8, size) + 2 * margin > w || size + 2 * margin > h)) --size;
+    return size;
+}
+
+void PlaceText(const std::string& utf8, int x, int y, int w, int h, int pixelSize, Align align, int margin, int& tx,
+               int& ty) {
+    int tw = TextWidth(utf8, pixelSize);
+    tx = align == Align::Left ? x + margin : align == Align::Right ? x + w - tw - margin : x + (w - tw) / 2;
+    // Centre the font's em box (not its full line height) so capitals and kana sit in the middle.
+    TTF_Font* f = FontOfSize(pixelSize);
+    int ascent = f ? TTF_FontAscent(f) : pixelSize;
+    ty = y + (h - pixelSize) / 2 - (ascent - pixelSize * 88 / 100);
+}
+
 int DrawTextIn(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int maxPixelSize, Rgba color,
                Align align, Rgba edge, int edgeWidth) {
-    int size = maxPixelSize;
-    while (size > 6 && (TextWidth(utf8, size) + 2 * edgeWidth > w || size + 2 * edgeWidth > h)) --size;
-    int tw = TextWidth(utf8, size);
-    int tx = align == Align::Left ? x + edgeWidth : align == Align::Right ? x + w - tw - edgeWidth : x + (w - tw) / 2;
-    // Centre the font's em box (not its full line height) so capitals and kana sit in the middle.
-    TTF_Font* f = FontOfSize(size);
-    int ascent = f ? TTF_FontAscent(f) : size;
-    int ty = y + (h - size) / 2 - (ascent - size * 88 / 100);
+    int size = FitTextSize(utf8, w, h, maxPixelSize, edgeWidth);
+    int tx, ty;
+    PlaceText(utf8, x, y, w, h, size, align, edgeWidth, tx, ty);
     DrawText(c, utf8, tx, ty, size, color, edge, edgeWidth);
     return size;
 }

@@ -74,6 +74,11 @@ enum class Align { Left, Center, Right };
 // shrunk until it fits (starting from maxPixelSize). Returns the size used.
 int DrawTextIn(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int maxPixelSize, Rgba color,
                Align align = Align::Center, Rgba edge = {0, 0, 0, 0}, int edgeWidth = 0);
+// The largest size up to maxPixelSize whose text, with margin pixels on every
+// side, fits w x h; and where DrawTextIn puts the text's top-left at that size.
+int FitTextSize(const std::string& utf8, int w, int h, int maxPixelSize, int margin);
+void PlaceText(const std::string& utf8, int x, int y, int w, int h, int pixelSize, Align align, int margin, int& tx,
+               int& ty);
 // Text drawn top to bottom, one character per line, centred in the column.
 void DrawTextVertical(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int maxPixelSize, Rgba color,
                       Rgba edge = {0, 0, 0, 0}, int edgeWidth = 0);

@@ -3,12 +3,16 @@
 namespace ui {
 
 void GradientLabel(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int maxSize, Rgba top,
-                   Rgba bottom, Rgba edge, int edgeWidth, Align align) {
+                   Rgba bottom, Rgba edge, int edgeWidth, Align align, int bold) {
     // Drawn on a scratch canvas of the cell's size so the gradient spans the cell.
     Canvas fill(w, h), outline(w, h);
-    // The fill reserves room for the edge too, so both passes pick the same size.
-    int size = DrawTextIn(fill, utf8, 0, 0, w, h, maxSize, kWhite, align, kClear, edgeWidth);
-    if (edgeWidth > 0) DrawTextIn(outline, utf8, 0, 0, w, h, size, edge, align, edge, edgeWidth);
+    // Both passes share one size and position; the outline adds the edge around the (thickened) strokes.
+    const int margin = bold + edgeWidth;
+    int size = FitTextSize(utf8, w, h, maxSize, margin);
+    int tx, ty;
+    PlaceText(utf8, 0, 0, w, h, size, align, margin, tx, ty);
+    DrawText(fill, utf8, tx, ty, size, kWhite, kWhite, bold);
+    if (edgeWidth > 0) DrawText(outline, utf8, tx, ty, size, edge, edge, margin);
     for (int j = 0; j < h; ++j) {
         Rgba col = Mix(top, bottom, h > 1 ? double(j) / (h - 1) : 0.0);
         for (int i = 0; i < w; ++i) {

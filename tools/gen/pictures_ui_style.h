@@ -16,9 +16,10 @@ constexpr Rgba kPaleBlue{190, 215, 255, 255};
 constexpr Rgba kNight{14, 12, 28, 255};
 constexpr Rgba kClear{0, 0, 0, 0};
 
-// Text in the rectangle with a vertical colour gradient and a dark edge.
+// Text in the rectangle with a vertical colour gradient and a dark edge;
+// bold thickens the strokes by that many pixels.
 void GradientLabel(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int maxSize, Rgba top,
-                   Rgba bottom, Rgba edge = kInk, int edgeWidth = 2, Align align = Align::Center);
+                   Rgba bottom, Rgba edge = kInk, int edgeWidth = 2, Align align = Align::Center, int bold = 0);
 
 // Registers a cell for the contact sheet and returns nothing; a short alias
 // used by every writer.
