@@ -52,10 +52,15 @@ bool GenerateBackdropPictures(const GenContext& ctx) {
     if (!field.write(ctx)) return false;
 
     // A forest seen from inside: the dome rises high, so most of the picture is
-    // canopy and sky, with trunks along the bottom fifth.
+    // canopy and sky, with trunks under it along the bottom.
     SpriteSheet forest("img\\distant_forest.jpg", 800, 600);
     forest.cell(0, 0, 800, 600, "distant forest", Blend::Alpha, [](Canvas& c) {
         Sky(c, 600, {40, 70, 60, 255}, {150, 180, 140, 255}, 71);
+        Rng rng(73);
+        for (int i = 0; i < 40; ++i) {  // trunks
+            const double x = rng.range(0, 800), w = rng.range(6, 22);
+            c.fillRect(int(x), 300, int(w), 300, Mix({60, 45, 35, 255}, {110, 95, 80, 255}, rng.unit()));
+        }
         for (int y = 0; y < 480; ++y)  // canopy: dense leaves thinning towards the horizon
             for (int x = 0; x < 800; ++x) {
                 const double n = FractalNoise(x / 40.0, y / 40.0, 4, 72);
@@ -63,11 +68,6 @@ bool GenerateBackdropPictures(const GenContext& ctx) {
                 if (n < density * 0.95)
                     c.set(x, y, Mix({20, 60, 30, 255}, {90, 150, 70, 255}, n * (1 - 0.5 * density)));
             }
-        Rng rng(73);
-        for (int i = 0; i < 40; ++i) {  // trunks
-            const double x = rng.range(0, 800), w = rng.range(6, 22);
-            c.fillRect(int(x), 360, int(w), 240, Mix({60, 45, 35, 255}, {110, 95, 80, 255}, rng.unit()));
-        }
         Ridge(c, 520, 20, 60, 74, {50, 80, 40, 255}, {120, 150, 110, 255});
     });
     if (!forest.write(ctx)) return false;

@@ -86,13 +86,17 @@ void PulseOrb(Canvas& c, int k, int f) {
     c.fillCircle(14.5, 14.5, r * 0.45, {255, 255, 255, 220});
 }
 
-// A vertical band of light for beam quads: bright on the axis, fading to the sides.
+// A vertical band of light for beam quads (the picture's height runs along the
+// beam): bright on the axis, fading to the sides, and softly at both ends so
+// the overlapping segments of a beam join without seams.
 void Band(Canvas& c, Rgba col, double width) {
-    for (int y = 0; y < c.height(); ++y)
+    for (int y = 0; y < c.height(); ++y) {
+        const double along = std::sqrt(std::sin(kPi * (y + 0.5) / c.height()));
         for (int x = 0; x < c.width(); ++x) {
             double d = std::abs(x + 0.5 - c.width() / 2.0) / width;
-            if (d < 1) c.set(x, y, {col.r, col.g, col.b, uint8_t(255 * (1 - d) * (1 - d))});
+            if (d < 1) c.set(x, y, {col.r, col.g, col.b, uint8_t(255 * (1 - d) * (1 - d) * along)});
         }
+    }
 }
 
 }  // namespace

@@ -41,14 +41,17 @@ void Rays(Canvas& c, Rgba col, int n, double len, double width, double turn) {
     }
 }
 
-// A vertical beam picture: bright along its axis, flat along its length.
-void VerticalBeam(Canvas& c, Rgba col, double softness) {
-    for (int y = 0; y < c.height(); ++y)
+// A vertical beam picture: bright along its axis. Beam quads put the picture's
+// top at the far end, so rays (tailFade) thin out towards the top.
+void VerticalBeam(Canvas& c, Rgba col, double softness, bool tailFade = false) {
+    for (int y = 0; y < c.height(); ++y) {
+        const double along = tailFade ? 0.25 + 0.75 * (y + 0.5) / c.height() : 1.0;
         for (int x = 0; x < c.width(); ++x) {
             const double d = std::abs(x + 0.5 - c.width() / 2.0) / (c.width() / 2.0);
             const double v = std::pow(std::max(0.0, 1 - d), softness);
-            c.set(x, y, WithAlpha(Mix(col, kWhite, v * v), v));
+            c.set(x, y, WithAlpha(Mix(col, kWhite, v * v), v * along));
         }
+    }
 }
 
 }  // namespace
@@ -111,9 +114,9 @@ bool GenerateEffectsPicture(const GenContext& ctx) {
     s.cell(260, 760, 20, 120, "column right half", Blend::Add, [](Canvas& c) {
         for (int x = 0; x < 20; ++x) c.fillRect(x, 0, 1, 120, WithAlpha({140, 255, 200, 255}, (20 - x) / 20.0));
     });
-    s.cell(280, 760, 20, 120, "ray even", Blend::Add, [](Canvas& c) { VerticalBeam(c, {255, 140, 80, 255}, 1.2); });
-    s.cell(300, 760, 20, 120, "ray odd", Blend::Add, [](Canvas& c) { VerticalBeam(c, {110, 160, 255, 255}, 1.2); });
-    s.cell(320, 760, 40, 40, "bomb ray", Blend::Add, [](Canvas& c) { VerticalBeam(c, {255, 230, 140, 255}, 1.5); });
+    s.cell(280, 760, 20, 120, "ray even", Blend::Add, [](Canvas& c) { VerticalBeam(c, {255, 140, 80, 255}, 1.2, true); });
+    s.cell(300, 760, 20, 120, "ray odd", Blend::Add, [](Canvas& c) { VerticalBeam(c, {110, 160, 255, 255}, 1.2, true); });
+    s.cell(320, 760, 40, 40, "bomb ray", Blend::Add, [](Canvas& c) { VerticalBeam(c, {255, 230, 140, 255}, 1.5, true); });
     s.cell(320, 800, 40, 40, "bomb spark", Blend::Add, [](Canvas& c) {
         DrawStar(c, Cx(c), Cy(c), 19, 4, 4, 0, {255, 200, 120, 255});
         c.glow(Cx(c), Cy(c), 9, kWhite);

@@ -73,12 +73,19 @@ bool Crows(const GenContext& ctx) {
 // A dragonfly seen from above, head down: the body, and its wings in their own cells.
 void DragonflyBody(Canvas& c, Rgba col, int f) {
     const double cx = 30, cy = 30;
-    for (int i = 0; i < 6; ++i) c.fillCircle(cx, cy - 4 - i * 3.6, 2.6 - i * 0.2, i % 2 ? Darker(col, 0.3) : col);
-    c.fillEllipse(cx, cy + 2, 4.5, 5.5, 0, col);
-    c.fillCircle(cx - 3, cy + 7, 3.2, {120, 230, 255, 255});
-    c.fillCircle(cx + 3, cy + 7, 3.2, {120, 230, 255, 255});
-    c.fillCircle(cx - 3.5 + 0.5 * f, cy + 7.5, 1.2, {20, 30, 40, 255});
-    c.fillCircle(cx + 2.5 + 0.5 * f, cy + 7.5, 1.2, {20, 30, 40, 255});
+    for (int i = 0; i < 7; ++i) {  // the long tail, segment by segment
+        const double r = 3.6 - i * 0.3, y = cy - 6 - i * 4.2;
+        c.fillCircle(cx, y, r + 0.8, {30, 24, 40, 255});
+        c.fillCircle(cx, y, r, i % 2 ? Darker(col, 0.35) : col);
+    }
+    c.fillEllipse(cx, cy + 1, 6.5, 7.5, 0, {30, 24, 40, 255});
+    c.fillEllipse(cx, cy + 1, 5.5, 6.5, 0, col);
+    c.fillEllipse(cx - 1.5, cy - 1, 2, 3, 0, Lighter(col, 0.5));
+    for (double side : {-1.0, 1.0}) {  // big compound eyes
+        c.fillCircle(cx + side * 4, cy + 8.5, 4.2, {30, 24, 40, 255});
+        c.fillCircle(cx + side * 4, cy + 8.5, 3.5, {120, 230, 255, 255});
+        c.fillCircle(cx + side * 4 - 0.8 + 0.5 * f, cy + 9, 1.4, {20, 30, 40, 255});
+    }
 }
 
 bool Dragonflies(const GenContext& ctx) {
@@ -200,7 +207,7 @@ bool Kasya(const GenContext& ctx) {
         look.hair = {190, 40, 40, 255};
         look.dress = {60, 40, 70, 255};
         look.trim = {255, 140, 60, 255};
-        look.head = Headwear::Ears;
+        look.head = Headwear::CatEars;
         DrawGirl(c, 60, 52, 1.5, look, 0, 1);
     });
     s.cell(120, 0, 120, 120, "wheel of fire", Blend::Alpha, [](Canvas& c) {

@@ -99,6 +99,13 @@ void DrawGirl(Canvas& c, double cx, double cy, double scale, const GirlLook& loo
             c.fillEllipse(f.X(hx - 3), f.Y(-21), 0.8 * scale, 4 * scale, -0.15, {255, 190, 200, 255});
             c.fillEllipse(f.X(hx + 3), f.Y(-21), 0.8 * scale, 4 * scale, 0.15, {255, 190, 200, 255});
             break;
+        case Headwear::CatEars:
+            for (double side : {-1.0, 1.0}) {
+                c.fillPolygon(f.P({{hx + side * 1.5, -15}, {hx + side * 6.5, -21}, {hx + side * 6, -12}}), look.hair);
+                c.fillPolygon(f.P({{hx + side * 3, -15}, {hx + side * 5.8, -18.5}, {hx + side * 5.4, -14}}),
+                              {255, 190, 200, 255});
+            }
+            break;
         case Headwear::Hat:
             c.fillEllipse(f.X(hx), f.Y(-15), 9 * scale, 2.2 * scale, 0, look.trim);
             c.fillPolygon(f.P({{hx - 5, -15}, {hx + 5, -15}, {hx + 1, -25}}), look.dress);

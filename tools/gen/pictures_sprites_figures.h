@@ -5,7 +5,7 @@
 
 #include "canvas.h"
 
-enum class Headwear { None, Ribbon, Ears, Hat, Horns, Tokin, Veil };
+enum class Headwear { None, Ribbon, Ears, CatEars, Hat, Horns, Tokin, Veil };
 enum class Wings { None, Fairy, Feather, Bat, Insect };
 
 struct GirlLook {

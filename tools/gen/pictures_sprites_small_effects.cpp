@@ -87,7 +87,7 @@ bool GenerateSmallEffectPictures(const GenContext& ctx) {
         for (int j = 0; j < 400; ++j)
             for (int i = 0; i < 400; ++i) {
                 const double d = std::hypot(i - 199.5, j - 199.5) / 200;
-                const double v = std::clamp((d - 0.45) / 0.55, 0.0, 1.0);
+                const double v = std::clamp((d - 0.6) / 0.4, 0.0, 1.0);
                 const uint8_t b = uint8_t(255 * v * v * (3 - 2 * v));
                 c.set(i, j, {b, b, b, 255});
             }
