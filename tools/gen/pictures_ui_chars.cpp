@@ -173,14 +173,14 @@ void PanelLabels(Canvas& c) {
                           Align::Left);
         Cell(kFile, 0, y, 120, 40, labels[k]);
     }
-    // Bonus notices (kinds 7 to 11) shown beside an eight-digit value.
-    const char* bonus[] = {"Clear", "Graze", "Point", "Spell"};
+    // How a boss's non-spell attack ended (notice kinds 7 to 11), shown with its bonus.
+    const char* bonus[] = {"Break", "Fail", "Time", "Absorb"};
     for (int k = 0; k < 4; ++k) {
         ui::GradientLabel(c, bonus[k], 150 + 60 * k, 250, 60, 30, 20, ui::kWhite, ui::kGold, ui::kInk, 2);
         Cell(kFile, 150 + 60 * k, 250, 60, 30, bonus[k]);
     }
-    ui::GradientLabel(c, "Total Bonus", 390, 250, 120, 30, 20, ui::kWhite, ui::kGold, ui::kInk, 2);
-    Cell(kFile, 390, 250, 120, 30, "Total Bonus");
+    ui::GradientLabel(c, "Full Absorb", 390, 250, 120, 30, 20, ui::kWhite, ui::kGold, ui::kInk, 2);
+    Cell(kFile, 390, 250, 120, 30, "Full Absorb");
     // Capture and attempt labels of the spell records.
     DrawTextIn(c, "取得", 100, 240, 50, 20, 16, ui::kWhite, Align::Center, ui::kInk, 1);
     Cell(kFile, 100, 240, 50, 20, "get");
