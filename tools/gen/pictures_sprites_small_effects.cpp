@@ -42,10 +42,10 @@ bool GenerateSmallEffectPictures(const GenContext& ctx) {
     if (!spiral.write(ctx)) return false;
 
     SpriteSheet festa("img\\p_festa.png", 300, 200);
-    festa.cell(0, 0, 100, 100, "leaf A / sparkle A", Blend::Add, [](Canvas& c) {
+    festa.cell(0, 0, 100, 100, "leaf A / sparkle A (also added)", Blend::Alpha, [](Canvas& c) {
         Leaf(c, 49.5, 49.5, 40, {255, 120, 50, 255});
     });
-    festa.cell(100, 0, 100, 100, "leaf B / sparkle B", Blend::Add, [](Canvas& c) {
+    festa.cell(100, 0, 100, 100, "leaf B / sparkle B (also added)", Blend::Alpha, [](Canvas& c) {
         Leaf(c, 49.5, 49.5, 36, {255, 200, 60, 255});
         c.glow(49.5, 49.5, 14, {255, 255, 220, 200});
     });
