@@ -1,7 +1,8 @@
 // The twelve enemy picture files. Frames f = 0..2 run left to right; variant
 // rows follow the plain ones. Figures are centred where the game's offsets put
-// the enemy's position: (19, 19) of a 40-pixel cell drawn at x - 9, (39, 39) of
-// a 60-pixel cell drawn at x - 19 (kedama: x - 20, so (40, 40)).
+// the enemy's position, which the field picture shows at x + 10: (19, 19) of a
+// 40-pixel cell drawn at x - 9, (29, 29) of a 60-pixel cell drawn at x - 19
+// (the large kedama at x - 20: (30, 30)).
 #include <cmath>
 #include <string>
 
@@ -72,7 +73,7 @@ bool Crows(const GenContext& ctx) {
 
 // A dragonfly seen from above, head down: the body, and its wings in their own cells.
 void DragonflyBody(Canvas& c, Rgba col, int f) {
-    const double cx = 30, cy = 30;
+    const double cx = 29.5, cy = 29.5;
     for (int i = 0; i < 7; ++i) {  // the long tail, segment by segment
         const double r = 3.6 - i * 0.3, y = cy - 6 - i * 4.2;
         c.fillCircle(cx, y, r + 0.8, {30, 24, 40, 255});
@@ -96,8 +97,8 @@ bool Dragonflies(const GenContext& ctx) {
         s.cell(60 * f, 0, 60, 60, F("dragonfly wings", f), Blend::Alpha, [&](Canvas& c) {
             const double beat = (f - 1) * 0.22;
             for (double side : {-1.0, 1.0}) {
-                c.fillEllipse(30 + side * 14, 27, 14, 4, side * (-0.25 + beat), {210, 240, 255, 140});
-                c.fillEllipse(30 + side * 13, 33, 12, 3.5, side * (0.3 - beat), {210, 240, 255, 140});
+                c.fillEllipse(29.5 + side * 14, 27, 14, 4, side * (-0.25 + beat), {210, 240, 255, 140});
+                c.fillEllipse(29.5 + side * 13, 33, 12, 3.5, side * (0.3 - beat), {210, 240, 255, 140});
             }
         });
         for (int b = 0; b < 3; ++b)
@@ -111,9 +112,9 @@ bool Ghosts(const GenContext& ctx) {
     SpriteSheet s("img\\enemy_ghost.png", 180, 120);
     for (int f = 0; f < 3; ++f) {
         s.cell(60 * f, 0, 60, 60, F("ghost", f), Blend::Alpha,
-               [&](Canvas& c) { DrawGhost(c, 39.5, 36, 1.4, {220, 235, 255, 255}, f); });
+               [&](Canvas& c) { DrawGhost(c, 29.5, 27, 1.4, {220, 235, 255, 255}, f); });
         s.cell(60 * f, 60, 60, 60, F("ghost variant", f), Blend::Alpha,
-               [&](Canvas& c) { DrawGhost(c, 39.5, 36, 1.4, {255, 200, 230, 255}, f); });
+               [&](Canvas& c) { DrawGhost(c, 29.5, 27, 1.4, {255, 200, 230, 255}, f); });
     }
     return s.write(ctx);
 }
@@ -127,9 +128,9 @@ bool Kedamas(const GenContext& ctx) {
         for (int f = 0; f < 3; ++f) {
             // The large kedama (60x60): falling fast, and drifting.
             s.cell(60 * f, 160 + dy, 60, 60, F("big kedama falling" + tag, f), Blend::Alpha,
-                   [&](Canvas& c) { DrawKedama(c, 40, 40, 15, fur[v], f, true); });
+                   [&](Canvas& c) { DrawKedama(c, 30, 30, 15, fur[v], f, true); });
             s.cell(60 * f, 220 + dy, 60, 60, F("big kedama" + tag, f), Blend::Alpha,
-                   [&](Canvas& c) { DrawKedama(c, 40, 40, 16, fur[v], f, false); });
+                   [&](Canvas& c) { DrawKedama(c, 30, 30, 16, fur[v], f, false); });
             // Small ones (40x40) in the three poses: fast sideways, slow, still.
             for (int p = 0; p < 2; ++p)
                 s.cell(40 * f + 120 * p, 280 + dy, 40, 40, F("kedama pose " + std::to_string(p) + tag, f),
@@ -140,12 +141,14 @@ bool Kedamas(const GenContext& ctx) {
     }
     // The turrets' fast pose and two spare rows of large kedama.
     for (int f = 0; f < 3; ++f) {
+        // The turrets draw these 40-pixel cells at x - 20 like their 60-pixel
+        // ones, so the fuzzball sits low and right to centre on (30, 30).
         s.cell(200, 40 * f, 40, 40, F("turret fast", f), Blend::Alpha,
-               [&](Canvas& c) { DrawKedama(c, 20.5, 20.5, 10, {190, 200, 215, 255}, f, true); });
+               [&](Canvas& c) { DrawKedama(c, 28.5, 28.5, 8.5, {190, 200, 215, 255}, f, true); });
         s.cell(60 * f, 0, 60, 60, F("spare big kedama", f), Blend::Alpha,
-               [&](Canvas& c) { DrawKedama(c, 40, 40, 16, {200, 230, 255, 255}, f, false); });
+               [&](Canvas& c) { DrawKedama(c, 30, 30, 16, {200, 230, 255, 255}, f, false); });
         s.cell(60 * f, 60, 60, 60, F("spare big kedama variant", f), Blend::Alpha,
-               [&](Canvas& c) { DrawKedama(c, 40, 40, 16, {255, 230, 170, 255}, f, false); });
+               [&](Canvas& c) { DrawKedama(c, 30, 30, 16, {255, 230, 170, 255}, f, false); });
     }
     return s.write(ctx);
 }

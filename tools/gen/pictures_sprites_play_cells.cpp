@@ -19,23 +19,24 @@ void Streak(Canvas& c, Rgba col, double len, double width) {
     c.glow(C, C - len * 0.45, width * 2.2, kWhite);
 }
 
-// The support's absorbing circle: rings, a six-pointed figure and runes.
+// The support's absorbing circle: rings, a six-pointed figure and runes. The
+// game scales it by radius x 0.03, so the outer ring sits at 33 pixels.
 void MagicCircle(Canvas& c, Rgba col) {
-    const double cx = 40, cy = 40;
-    DrawLightRing(c, cx, cy, 37, 2.2, col);
-    DrawLightRing(c, cx, cy, 31, 1.6, col);
-    DrawLightRing(c, cx, cy, 18, 1.4, Lighter(col, 0.3));
+    const double cx = 39.5, cy = 39.5;
+    DrawLightRing(c, cx, cy, 33.3, 2.2, col);
+    DrawLightRing(c, cx, cy, 27.5, 1.6, col);
+    DrawLightRing(c, cx, cy, 15, 1.4, Lighter(col, 0.3));
     for (int t = 0; t < 2; ++t)
         for (int i = 0; i < 3; ++i) {
             const double a0 = t * kPi / 3 + 2 * kPi * i / 3, a1 = a0 + 2 * kPi / 3;
-            c.line(cx + 31 * std::sin(a0), cy - 31 * std::cos(a0), cx + 31 * std::sin(a1), cy - 31 * std::cos(a1), 1.6,
-                   WithAlpha(col, 0.85));
+            c.line(cx + 27.5 * std::sin(a0), cy - 27.5 * std::cos(a0), cx + 27.5 * std::sin(a1),
+                   cy - 27.5 * std::cos(a1), 1.6, WithAlpha(col, 0.85));
         }
     for (int i = 0; i < 12; ++i) {  // rune dots between the outer rings
         const double a = 2 * kPi * i / 12 + 0.13;
-        c.fillCircle(cx + 34 * std::sin(a), cy - 34 * std::cos(a), 1.4, Lighter(col, 0.6));
+        c.fillCircle(cx + 30.4 * std::sin(a), cy - 30.4 * std::cos(a), 1.3, Lighter(col, 0.6));
     }
-    c.glow(cx, cy, 10, WithAlpha(col, 0.6));
+    c.glow(cx, cy, 9, WithAlpha(col, 0.6));
 }
 
 // The 300x100 gauge: a frame with its slot, the filled bar, the glowing bar.
