@@ -21,6 +21,11 @@ constexpr Rgba kClear{0, 0, 0, 0};
 void GradientLabel(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int maxSize, Rgba top,
                    Rgba bottom, Rgba edge = kInk, int edgeWidth = 2, Align align = Align::Center, int bold = 0);
 
+// An autumn evening: dusk sky with stars, two ridges and dark rice fields.
+Canvas DuskLandscape(int w, int h, uint32_t seed);
+// Scatters small leaves over the canvas at the given alpha.
+void FallingLeaves(Canvas& c, int count, uint32_t seed, uint8_t alpha);
+
 // Registers a cell for the contact sheet and returns nothing; a short alias
 // used by every writer.
 inline void Cell(const char* file, int x, int y, int w, int h, const std::string& label) {
