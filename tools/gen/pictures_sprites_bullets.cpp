@@ -82,8 +82,11 @@ void Flame(Canvas& c, int k, int f, bool marked) {
 // 30-pixel glowing orb, pulsing over four frames.
 void PulseOrb(Canvas& c, int k, int f) {
     const double r = 9 + 1.6 * std::sin(f * kPi / 2);
-    DrawGlow(c, 14.5, 14.5, r + 4, BulletColour(k));
-    c.fillCircle(14.5, 14.5, r * 0.45, {255, 255, 255, 220});
+    const Rgba col = BulletColour(k);
+    c.glow(14.5, 14.5, r + 5, col);
+    c.fillCircle(14.5, 14.5, r * 0.75, WithAlpha(col, 0.85));
+    c.fillCircle(14.5, 14.5, r * 0.5, Lighter(col, 0.6));
+    c.fillCircle(14.5, 14.5, r * 0.28, {255, 255, 255, 240});
 }
 
 // A vertical band of light for beam quads (the picture's height runs along the

@@ -84,7 +84,7 @@ void DrawSparkCells(SpriteSheet& s) {
     });
     // S7: hit markers (drawn above), absorb flashes, absorb sparkles, item sparkles.
     s.cell(680, 400, 40, 40, "S7 5 absorb flash", Blend::Add, [](Canvas& c) {
-        c.glow(19.5, 19.5, 19, {255, 255, 255, 255});
+        DrawGlow(c, 19.5, 19.5, 19, {255, 255, 255, 255});
     });
     for (int k = 0; k < 2; ++k)
         s.cell(720 + 40 * k, 400, 40, 40, std::string("S7 ") + std::to_string(6 + k) + " absorb flash " + (k ? "B" : "A"),
@@ -121,8 +121,8 @@ void DrawSparkCells(SpriteSheet& s) {
             c.glow(19.5, 19.5, 8, kWhite);
         });
     s.cell(200, 560, 40, 40, "bomb glow even", Blend::Add,
-           [](Canvas& c) { c.glow(19.5, 19.5, 19, {255, 140, 80, 255}); });
+           [](Canvas& c) { DrawGlow(c, 19.5, 19.5, 19, {255, 140, 80, 255}); });
     s.cell(80, 640, 40, 40, "bomb glow odd", Blend::Add,
-           [](Canvas& c) { c.glow(19.5, 19.5, 19, {110, 160, 255, 255}); });
+           [](Canvas& c) { DrawGlow(c, 19.5, 19.5, 19, {110, 160, 255, 255}); });
     s.cell(0, 680, 40, 40, "bomb core", Blend::Add, [](Canvas& c) { DrawGlow(c, 19.5, 19.5, 18, {255, 250, 220, 255}); });
 }
