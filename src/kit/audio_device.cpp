@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "kit/kit.h"
+
 namespace {
 
 // Never destroyed: the device thread may still pull samples while the
@@ -45,6 +47,8 @@ AudioMixer& MixerAccess::mixer() { return Mixer(); }
 void EnsureAudioDevice() {
     ForgetDeviceIfSdlQuit();
     if (g_device != 0 || g_openFailed) return;
+    // A headless run is never heard, whatever the environment says.
+    if (GetKitOptions().headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         g_openFailed = true;
         return;
