@@ -163,9 +163,8 @@ void FlushSprites() {
     glBindVertexArray(b.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, b.vertexBuffer);
     const GLsizeiptr bytes = static_cast<GLsizeiptr>(b.vertices.size() * sizeof(SpriteVertex));
-    // Orphan the buffer so the driver need not wait for the previous run.
-    glBufferData(GL_ARRAY_BUFFER, sizeof(SpriteVertex) * 4 * kMaxQuads, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, b.vertices.data());
+    // Fresh storage of just the size needed, so the driver never waits for the previous run.
+    glBufferData(GL_ARRAY_BUFFER, bytes, b.vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.vertices.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     glBindSampler(0, 0);
