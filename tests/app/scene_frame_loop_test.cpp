@@ -1,0 +1,90 @@
+// The frame loop's timing: frame skipping with lag on the virtual clock.
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/scene.h"
+#include "startup_test_support.h"
+
+namespace {
+
+// Update takes updateMs(frame) of (virtual) time; records which frames drew.
+class TimedScene : public Scene_Base {
+public:
+    explicit TimedScene(std::vector<int> updateMs) : updateMs_(std::move(updateMs)) {}
+    int Update() override {
+        drawn.push_back(false);
+        WaitMs(updateMs_[frameCount - 1]);
+        return frameCount == static_cast<int>(updateMs_.size()) ? kSceneQuit : kSceneStay;
+    }
+    void Draw() override { drawn.back() = true; }
+    std::vector<bool> drawn;
+
+private:
+    std::vector<int> updateMs_;
+};
+
+using FrameLoopTest = apptest::KitSession;
+
+TEST_F(FrameLoopTest, WithoutLagEveryFrameIsDrawnAndTakesOnePeriod) {
+    TimedScene scene(std::vector<int>(10, 5));
+    scene.Init(1);
+    int start = GetTimeMs();
+    EXPECT_EQ(RunScene(scene), kSceneQuit);
+    EXPECT_EQ(scene.drawn, std::vector<bool>(10, true));
+    EXPECT_EQ(GetTimeMs() - start, 10 * 17);
+    EXPECT_EQ(scene.frameCount, 10);
+}
+
+TEST_F(FrameLoopTest, AFramePastOnePeriodBehindIsUpdatedButNotDrawn) {
+    // 40 ms overruns by 23: the next frame starts more than a period behind.
+    TimedScene scene({5, 40, 5, 5, 5});
+    scene.Init(1);
+    RunScene(scene);
+    EXPECT_EQ(scene.drawn, (std::vector<bool>{true, true, false, true, true}));
+    EXPECT_EQ(scene.frameCount, 5) << "every frame is updated";
+}
+
+TEST_F(FrameLoopTest, ALagWithinOnePeriodIsStillDrawn) {
+    TimedScene scene({5, 30, 5, 5});  // 13 ms behind
+    scene.Init(1);
+    RunScene(scene);
+    EXPECT_EQ(scene.drawn, std::vector<bool>(4, true));
+}
+
+TEST_F(FrameLoopTest, SkippingSwitchesOffAfterMoreThanFiveLateFramesInARow) {
+    // Growing updates keep each frame more than a period behind.
+    std::vector<int> ms;
+    for (int i = 1; i <= 12; ++i) ms.push_back(20 * i);
+    TimedScene scene(ms);
+    scene.Init(1);
+    RunScene(scene);
+    // Frames 3..7 are the five late frames skipped; the sixth (8) switches
+    // skipping off and from then on every frame is drawn.
+    std::vector<bool> expected = {true, true, false, false, false, false, false,
+                                  true, true, true, true, true};
+    EXPECT_EQ(scene.drawn, expected);
+    EXPECT_EQ(scene.skipEnabled, 0);
+}
+
+TEST_F(FrameLoopTest, WithSkippingOffLateFramesAreDrawn) {
+    TimedScene scene({5, 40, 5, 60, 5});
+    scene.Init(0);
+    RunScene(scene);
+    EXPECT_EQ(scene.drawn, std::vector<bool>(5, true));
+}
+
+TEST_F(FrameLoopTest, SubFramesCountOnlyWhileSubCounting) {
+    struct Counting : Scene_Base {
+        int Update() override {
+            if (frameCount == 3) subCounting = 1;
+            return frameCount == 10 ? kSceneQuit : kSceneStay;
+        }
+        void Draw() override {}
+    } scene;
+    scene.Init(0);
+    RunScene(scene);
+    EXPECT_EQ(scene.subFrames, 7);  // frames 4..10
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// Start-up's failure paths and the run record's reset.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/play_state.h"
+#include "app/startup.h"
+#include "stage/play_state_reset.h"
+#include "startup_test_support.h"
+
+namespace {
+
+using apptest::LogTail;
+using apptest::ScratchDir;
+
+TEST(StartUp, AMissingTextTableEndsWithItsMessage) {
+    ScratchDir dir;
+    apptest::UseHeadlessKit();
+    LogTail log;
+    EXPECT_EQ(RunGame(), -1);
+    EXPECT_TRUE(log.Has("文字列データの読み込みに失敗しました。")) << log.Text();
+    EXPECT_FALSE(log.Has("シーンの初期化を実行します。"));
+}
+
+TEST(PlayStateReset, NewRunAndRetryClearTheRunAndItsFiles) {
+    ScratchDir dir;
+    std::filesystem::create_directory("dat");
+    for (const char* name : {"dat/stage0_ini", "dat/stage1_pry", "dat/stage9_ini", "dat/score.dat"})
+        std::ofstream(name) << "x";
+
+    PlayState.difficulty = 4;
+    PlayState.character = 2;
+    PlayState.playMode = 1;
+    PlayState.stage = 2;
+    PlayState.scoreLow = 5;
+    PlayState.lives = 0;
+    PlayState.misses = 3;
+    PlayState.enemiesDestroyedAll = 7;
+    PlayState.replaySavable = 0;
+    PlayState.replayWriteFailed = 1;
+    ResetPlayState(false);
+    EXPECT_EQ(PlayState.stage, 2) << "a retry keeps the stage";
+    EXPECT_EQ(PlayState.difficulty, 4);
+    EXPECT_EQ(PlayState.character, 2);
+    EXPECT_EQ(PlayState.playMode, 1);
+    EXPECT_EQ(PlayState.scoreLow, 0);
+    EXPECT_EQ(PlayState.lives, 3);
+    EXPECT_EQ(PlayState.misses, 0);
+    EXPECT_EQ(PlayState.enemiesDestroyedAll, 0);
+    EXPECT_EQ(PlayState.replaySavable, 1);
+    EXPECT_EQ(PlayState.replayWriteFailed, 0);
+    EXPECT_FALSE(std::filesystem::exists("dat/stage0_ini"));
+    EXPECT_FALSE(std::filesystem::exists("dat/stage1_pry"));
+    EXPECT_FALSE(std::filesystem::exists("dat/stage9_ini"));
+    EXPECT_TRUE(std::filesystem::exists("dat/score.dat"));
+
+    ResetPlayState(true);
+    EXPECT_EQ(PlayState.stage, 1);
+    PlayState = PlayStateRecord{};
+}
+
+TEST(PlayStateReset, NextStageKeepsRunTotalsAndScore) {
+    PlayState = PlayStateRecord{};
+    PlayState.scoreHigh = 1;
+    PlayState.graze = 50;
+    PlayState.grazeAll = 20;
+    PlayState.enemiesDestroyed = 30;
+    PlayState.enemiesDestroyedAll = 10;
+    PlayState.releaseCount = 2;
+    PlayState.bombsUsed = 4;
+    PlayState.stageStartTime = 1234;
+    NextStage();
+    EXPECT_EQ(PlayState.stage, 2);
+    EXPECT_EQ(PlayState.scoreHigh, 1);
+    EXPECT_EQ(PlayState.graze, 50);
+    EXPECT_EQ(PlayState.enemiesDestroyed, 30);
+    EXPECT_EQ(PlayState.releaseCount, 2);
+    EXPECT_EQ(PlayState.grazeAll, 0);
+    EXPECT_EQ(PlayState.enemiesDestroyedAll, 0);
+    EXPECT_EQ(PlayState.bombsUsed, 0);
+    EXPECT_EQ(PlayState.stageStartTime, 0);
+    PlayState = PlayStateRecord{};
+}
+
+}  // namespace
