@@ -22,9 +22,19 @@ bool OpenGlContext(int width, int height, bool fullScreen, bool hidden, const st
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
-    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    g_window = SDL_CreateWindow(utf8Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width, height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    SDL_DisplayMode desktop;
+    if (fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made at the desktop's size from the start, so it covers the screen even
+        // where no window manager carries out the full-screen request.
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+            x = y = 0;
+            width = desktop.w;
+            height = desktop.h;
+        }
+    }
+    g_window = SDL_CreateWindow(utf8Title.c_str(), x, y, width, height, flags);
     if (!g_window) return false;
     g_context = SDL_GL_CreateContext(g_window);
     if (!g_context || epoxy_gl_version() < 33) {

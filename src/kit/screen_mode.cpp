@@ -23,7 +23,12 @@ bool ApplyToWindow() {
         SDL_SetWindowSize(window, g_mode.width, g_mode.height);
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     } else {
-        SDL_SetWindowSize(window, g_mode.width, g_mode.height);
+        // Cover the desktop ourselves too, for when no window manager does it.
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop) == 0) {
+            SDL_SetWindowPosition(window, 0, 0);
+            SDL_SetWindowSize(window, desktop.w, desktop.h);
+        }
         if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
     }
     return true;
