@@ -334,6 +334,8 @@ int DrawText(Canvas& c, const std::string& utf8, int x, int y, int pixelSize, Rg
     return m.w;
 }
 
+bool TextAvailable() { return FontOfSize(20) != nullptr; }
+
 int TextWidth(const std::string& utf8, int pixelSize) {
     TTF_Font* f = FontOfSize(pixelSize);
     int w = 0, h = 0;

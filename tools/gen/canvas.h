@@ -66,6 +66,9 @@ private:
 int DrawText(Canvas& c, const std::string& utf8, int x, int y, int pixelSize, Rgba color, Rgba edge = {0, 0, 0, 0},
              int edgeWidth = 0);
 int TextWidth(const std::string& utf8, int pixelSize);
+// False (after printing why) when the IPAGothic face cannot be opened; without
+// it every label would silently come out empty.
+bool TextAvailable();
 // Height of a line at this size (ascent + descent).
 int TextHeight(int pixelSize);
 

@@ -86,6 +86,9 @@ bool WriteContactSheets(const GenContext& ctx) {
         int n = 0;
         for (const CellRecord& cell : Cells()) {
             if (cell.file != file) continue;
+            if (cell.x < 0 || cell.y < 0 || cell.x + cell.w > pic.width() || cell.y + cell.h > pic.height())
+                std::fprintf(stderr, "orrandel-gen: warning: cell \"%s\" (%d, %d) %dx%d lies outside %s (%dx%d)\n",
+                             cell.label.c_str(), cell.x, cell.y, cell.w, cell.h, file.c_str(), pic.width(), pic.height());
             Rgba col = kOutline[n++ % 6];
             sheet.strokeRect(cell.x * scale, cell.y * scale, cell.w * scale, cell.h * scale, 1, col);
             int size = std::clamp(cell.h * scale / 3, 9, 12);

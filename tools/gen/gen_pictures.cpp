@@ -6,6 +6,7 @@
 #include "pictures_ui_files.h"
 
 bool GeneratePictures(const GenContext& ctx) {
+    if (!TextAvailable()) return false;
     if (!GenerateUiPictures(ctx)) return false;
     if (!GenerateSpritePictures(ctx)) return false;
     if (ctx.contactSheets && !WriteContactSheets(ctx)) return false;
