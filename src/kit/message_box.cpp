@@ -32,6 +32,8 @@ int ShowMessageBox(std::string_view sjisTitle, std::string_view sjisText, KitMes
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ"},
     };
     SDL_MessageBoxData box{};
+    // Over the game's window, so that a full-screen window does not hide it.
+    box.window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr;
     box.flags = kind == kMessageWarning ? SDL_MESSAGEBOX_WARNING : SDL_MESSAGEBOX_INFORMATION;
     box.title = title.c_str();
     box.message = text.c_str();
