@@ -119,7 +119,9 @@ TEST_F(AudioDecodeTest, DecodesToStereoAt44100) {
             sidesEqual = sidesEqual && samples[i] == samples[i + 1];
         }
         EXPECT_NEAR(peak, 16384, 2500);  // the tone is at half scale
-        if (c.channels == 1) EXPECT_TRUE(sidesEqual);
+        if (c.channels == 1) {
+            EXPECT_TRUE(sidesEqual);
+        }
     }
 }
 

@@ -49,7 +49,9 @@ TEST(AudioMixerTest, LoopContinuesAtLoopPointWithoutGap) {
         for (int chunk : {37, 100, 7}) {
             AudioMixer mixer;
             const int sound = mixer.AddSound(Ramp(100), 3);
-            if (c.loopMs >= 0) ASSERT_TRUE(mixer.SetLoopPoint(sound, c.loopMs));
+            if (c.loopMs >= 0) {
+                ASSERT_TRUE(mixer.SetLoopPoint(sound, c.loopMs));
+            }
             ASSERT_TRUE(mixer.Play(sound, true, true));
 
             std::vector<int> expected;

@@ -44,7 +44,9 @@ TEST(RandomTest, RangeIsInclusiveAndNonPositiveGivesZero) {
             ASSERT_LE(v, n);
             if (v == n) sawTop = true;
         }
-        if (n <= 7) EXPECT_TRUE(sawTop) << "n " << n << " never reached its top";
+        if (n <= 7) {
+            EXPECT_TRUE(sawTop) << "n " << n << " never reached its top";
+        }
     }
     EXPECT_EQ(random.Below(0), 0);
     EXPECT_EQ(random.Below(-5), 0);
