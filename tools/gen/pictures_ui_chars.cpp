@@ -278,14 +278,16 @@ void GaugeMarks(Canvas& c) {
         }
 }
 
-// The 360x60 banner made at start-up from two 180x60 halves.
+// The two 180x60 labels the game also joins side by side into a 360x60 strip:
+// each half reads on its own, together they make one ribbon.
 void SpellBanner(Canvas& c) {
     Canvas banner(360, 60);
     std::vector<std::pair<double, double>> ribbon = {{0, 10}, {340, 10}, {360, 30}, {340, 50}, {0, 50}, {14, 30}};
     banner.fillPolygon(ribbon, {110, 20, 30, 220});
-    banner.gradientRect(16, 14, 330, 2, {255, 214, 120, 200}, {255, 214, 120, 200});
-    banner.gradientRect(16, 44, 330, 2, {255, 214, 120, 200}, {255, 214, 120, 200});
-    ui::GradientLabel(banner, "Spell Card Attack!!", 20, 12, 320, 36, 30, ui::kWhite, ui::kGold, ui::kInk, 2);
+    banner.fillRect(16, 14, 330, 2, {255, 214, 120, 200});
+    banner.fillRect(16, 44, 330, 2, {255, 214, 120, 200});
+    ui::GradientLabel(banner, "Spell Card", 16, 12, 160, 36, 30, ui::kWhite, ui::kGold, ui::kInk, 2);
+    ui::GradientLabel(banner, "Attack!!", 184, 12, 150, 36, 30, ui::kWhite, ui::kGold, ui::kInk, 2);
     Canvas left(180, 60), right(180, 60);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 180; ++x) {
@@ -294,8 +296,8 @@ void SpellBanner(Canvas& c) {
         }
     c.copyFrom(left, 360, 880);
     c.copyFrom(right, 360, 940);
-    Cell(kFile, 360, 880, 180, 60, "banner left");
-    Cell(kFile, 360, 940, 180, 60, "banner right");
+    Cell(kFile, 360, 880, 180, 60, "strip left");
+    Cell(kFile, 360, 940, 180, 60, "strip right");
 }
 
 // The boss's life and absorb bars, cut to width as the fight goes on.
