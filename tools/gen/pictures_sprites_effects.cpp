@@ -15,13 +15,14 @@ double Cx(const Canvas& c) { return c.width() / 2.0 - 0.5; }
 double Cy(const Canvas& c) { return c.height() / 2.0 - 0.5; }
 
 // A puffy cloud of noise-edged blobs, frame t in 0..1 spreading and thinning.
-void Cloud(Canvas& c, Rgba col, double t, unsigned seed, int blobs) {
+void Cloud(Canvas& c, Rgba col, double t, unsigned seed, int blobs, double cx = -1, double cy = -1) {
     const double size = std::min(c.width(), c.height()) / 2.0 - 2;
+    if (cx < 0) cx = Cx(c), cy = Cy(c);
     Rng rng(seed);
     for (int i = 0; i < blobs; ++i) {
         const double a = rng.range(0, 2 * kPi), d = rng.range(0, 0.55) * size * (0.4 + 0.6 * t);
         const double r = size * rng.range(0.2, 0.4) * (0.6 + 0.4 * t);
-        c.glow(Cx(c) + d * std::sin(a), Cy(c) - d * std::cos(a), r, WithAlpha(col, 0.8 * (1 - 0.8 * t)));
+        c.glow(cx + d * std::sin(a), cy - d * std::cos(a), r, WithAlpha(col, 0.8 * (1 - 0.8 * t)));
     }
 }
 
@@ -84,11 +85,18 @@ bool GenerateEffectsPicture(const GenContext& ctx) {
                  WithAlpha({255, 240, 150, 255}, 1 - 0.6 * t));
         c.glow(Cx(c), Cy(c), 14 * (1 - t) + 4, kWhite);
     });
-    // S13: enemy explosion smoke-and-flame, twelve frames of 90x100.
+    // S13: enemy explosion smoke-and-flame, twelve frames of 90x100, drawn with
+    // the top-left 40 pixels before the explosion, so centred on (49, 49).
     s.strip(440, 620, 90, 100, 3, 12, "S13 flame burst", Blend::Add, [](Canvas& c, int k) {
         const double t = k / 11.0;
-        Cloud(c, {255, 120, 60, 255}, t, 1300 + k, 12);
-        Rays(c, {255, 200, 120, 255}, 8, 40 * (0.3 + 0.7 * t), 1.5, k * 0.15);
+        for (int pass = 0; pass < 2; ++pass) Cloud(c, {255, 120, 60, 255}, t * 0.9, 1300 + k, 12, 49.5, 49.5);
+        Cloud(c, {255, 210, 110, 255}, t * 0.7, 1350 + k, 8, 49.5, 49.5);
+        c.glow(49.5, 49.5, 24 * (1 - t) + 4, WithAlpha(kWhite, 1 - t));
+        for (int i = 0; i < 8; ++i) {
+            const double a = k * 0.15 + 2 * kPi * i / 8, len = 38 * (0.3 + 0.7 * t);
+            c.line(49.5, 49.5, 49.5 + len * std::sin(a), 49.5 - len * std::cos(a), 1.5,
+                   WithAlpha({255, 200, 120, 255}, 0.45));
+        }
     });
     // S14: enemy explosion ring of sparks, twelve frames.
     s.strip(710, 620, 100, 100, 3, 12, "S14 spark ring", Blend::Add, [](Canvas& c, int k) {
