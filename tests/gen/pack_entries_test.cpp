@@ -89,6 +89,7 @@ protected:
                   "130 info 110 value=3\n"
                   "140 boss Trebbit1\n"
                   "150 bomb enemies\n"
+                  "155 event camera\n"
                   "160 background\n"
                   "170 end fade\n");
         WriteFile(content / "camera/stage1.txt",
@@ -118,6 +119,7 @@ TEST_F(TinyContent, EveryEntryUnscramblesToItsSourceRecords) {
                             SpawnRecord(5, 130, 110, 3, 0, 0, 0, 0),
                             SpawnRecord(1, 140, 1, 0, 0, 0, 0, 0),
                             SpawnRecord(3, 150, 2, 0, 0, 0, 0, 0),
+                            SpawnRecord(2, 155, 1, 0, 0, 0, 0, 0),
                             SpawnRecord(8, 160, 0, 0, 0, 0, 0, 0),
                             SpawnRecord(4, 170, 1, 0, 0, 0, 0, 0),
                         }));

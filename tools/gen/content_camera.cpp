@@ -38,7 +38,8 @@ std::string Fmt(float v) {
 
 }  // namespace
 
-bool ParseCameraScript(const std::filesystem::path& source, std::string& bytes, SourceErrors& errors) {
+bool ParseCameraScript(const std::filesystem::path& source, std::string& bytes, std::vector<int>& holdLines,
+                       SourceErrors& errors) {
     const std::string path = source.string();
     const int before = errors.Count();
     std::vector<SourceLine> lines;
@@ -67,6 +68,7 @@ bool ParseCameraScript(const std::filesystem::path& source, std::string& bytes, 
                 continue;
             }
             records.push_back(Encode(verb == "stop" ? kStopCode : kHoldCode, 0, 0, 0));
+            if (verb == "hold") holdLines.push_back(line.number);
             if (verb == "stop" && part == Part::Timed) {
                 part = Part::Stopped;
                 stoppedAt = line.number;

@@ -21,4 +21,9 @@
 
 constexpr uint32_t kCameraRecordBytes = 16;
 
-bool ParseCameraScript(const std::filesystem::path& source, std::string& bytes, SourceErrors& errors);
+#include <vector>
+
+// `holdLines` gets the line of every 'hold', each waiting for one
+// 'event camera' of the stage script.
+bool ParseCameraScript(const std::filesystem::path& source, std::string& bytes, std::vector<int>& holdLines,
+                       SourceErrors& errors);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 void SourceErrors::Report(const std::string& path, int line, const std::string& message) {
+    if (line <= 0) return Report(path, message);
     std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), line, message.c_str());
     ++count_;
 }

@@ -16,7 +16,7 @@ struct SourceLine {
 // Collects and prints the errors of one generator step.
 class SourceErrors {
 public:
-    void Report(const std::string& path, int line, const std::string& message);
+    void Report(const std::string& path, int line, const std::string& message);  // line 0: none
     void Report(const std::string& path, const std::string& message);  // no line
     int Count() const { return count_; }
 

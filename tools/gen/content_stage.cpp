@@ -199,6 +199,7 @@ bool ParseStageScript(const std::filesystem::path& source, StageScript& script, 
             everyDifficulty = kind != "bomb";
             if (kind == "boss") script.bossIds.push_back(id);
             if (kind == "event" && id == 0) ++script.dialogueEvents;
+            if (kind == "event" && id == 1) ++script.cameraEvents;
             if (kind == "end" && id == 1) hasFade = true;
         } else if (kind == "info" || kind == "global") {
             long long id;

@@ -25,6 +25,7 @@ constexpr uint32_t kSpawnRecordBytes = 32;
 struct StageScript {
     std::string bytes;          // the record array of the pack entry
     int dialogueEvents = 0;     // 'event dialogue' records
+    int cameraEvents = 0;       // 'event camera' records
     std::vector<int> bossIds;   // boss records in script order
 };
 

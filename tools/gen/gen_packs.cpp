@@ -118,6 +118,7 @@ bool GeneratePacks(const GenContext& ctx) {
     SourceErrors errors;
     std::vector<StageScript> scripts;
     std::vector<PackSource> stage, story, camera, objmap;
+    std::vector<std::pair<std::string, std::vector<int>>> cameraHolds;  // file, 'hold' lines
 
     BuildStagePack(
         ctx, "stage",
@@ -131,7 +132,12 @@ bool GeneratePacks(const GenContext& ctx) {
         stage, errors);
     BuildStagePack(
         ctx, "camera",
-        [&](const std::filesystem::path& file, std::string& bytes) { return ParseCameraScript(file, bytes, errors); },
+        [&](const std::filesystem::path& file, std::string& bytes) {
+            std::vector<int> holds;
+            if (!ParseCameraScript(file, bytes, holds, errors)) return false;
+            cameraHolds.push_back({file.string(), holds});
+            return true;
+        },
         camera, errors);
     BuildStagePack(
         ctx, "objmap",
@@ -147,6 +153,16 @@ bool GeneratePacks(const GenContext& ctx) {
         errors.Report(ctx.content.string(), "too many stages for the 32 entries of the story pack");
         return false;
     }
+    // A hold nobody releases freezes the camera path for the rest of the stage.
+    for (size_t i = 0; i < scripts.size(); ++i) {
+        const auto& [file, holds] = cameraHolds[i];
+        if (static_cast<int>(holds.size()) != scripts[i].cameraEvents)
+            errors.Report(file, holds.empty() ? 0 : holds.back(),
+                          "the camera holds " + std::to_string(holds.size()) + " times but stage " +
+                              std::to_string(i + 1) + "'s script releases it " +
+                              std::to_string(scripts[i].cameraEvents) + " times ('event camera')");
+    }
+    if (errors.Count() != 0) return false;
     if (!BuildStoryPack(ctx, scripts, story, errors)) return false;
 
     return WriteOutputFile(ctx, "dat\\stage.dat", BuildPack(stage, kStagePackKey)) &&
