@@ -12,7 +12,7 @@ TEST(ContentGenerator, TextAndPacksAreByteIdenticalOnTwoRuns) {
     TempDir first, second;
     ASSERT_FALSE(first.Path().empty());
     ASSERT_FALSE(second.Path().empty());
-    const fs::path content = EnvPath("ORRANDEL_SOURCE_DIR") / "content";
+    const fs::path content = SourceDir() / "content";
     for (const char* step : {"text", "packs"}) {
         ASSERT_EQ(RunGenerator(content, first.Path(), step).exitCode, 0) << step;
         ASSERT_EQ(RunGenerator(content, second.Path(), step).exitCode, 0) << step;

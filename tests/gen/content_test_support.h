@@ -16,11 +16,30 @@ namespace content_test {
 
 namespace fs = std::filesystem;
 
-// Set by ctest; run the test binary by hand with the same variables.
+// Where the sources and the built generator are. ctest should set these
+// variables; without them (a run by hand, or a test property that lost them)
+// the source tree is found from this file and the build from the test binary.
+inline fs::path SourceDir() {
+    if (const char* dir = std::getenv("ORRANDEL_SOURCE_DIR")) return dir;
+    return fs::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+inline fs::path BuildDir() {
+    if (const char* dir = std::getenv("ORRANDEL_BUILD_DIR")) return dir;
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+// ORRANDEL_SOURCE_DIR, ORRANDEL_BUILD_DIR or ORRANDEL_RUN_DIR, with the same
+// fallbacks (the run directory is BUILD/run).
 inline fs::path EnvPath(const char* name) {
-    const char* value = std::getenv(name);
-    EXPECT_TRUE(value) << name << " is not set";
-    return value ? fs::path(value) : fs::path();
+    if (const char* value = std::getenv(name)) return value;
+    const std::string n = name;
+    if (n == "ORRANDEL_SOURCE_DIR") return SourceDir();
+    if (n == "ORRANDEL_BUILD_DIR") return BuildDir();
+    if (n == "ORRANDEL_RUN_DIR") return BuildDir() / "run";
+    ADD_FAILURE() << name << " is not set";
+    return {};
 }
 
 // A scratch folder removed again when the test ends.
@@ -57,7 +76,7 @@ inline void WriteFile(const fs::path& path, const std::string& text) {
 
 // The project's own content/ tree, copied so a test can spoil one file.
 inline void CopyRealContent(const fs::path& to) {
-    fs::copy(EnvPath("ORRANDEL_SOURCE_DIR") / "content", to, fs::copy_options::recursive);
+    fs::copy(SourceDir() / "content", to, fs::copy_options::recursive);
 }
 
 struct GenResult {
@@ -67,7 +86,7 @@ struct GenResult {
 
 // Runs the built generator for one step ("text" or "packs").
 inline GenResult RunGenerator(const fs::path& content, const fs::path& out, const std::string& step) {
-    fs::path gen = EnvPath("ORRANDEL_BUILD_DIR") / "orrandel-gen";
+    fs::path gen = BuildDir() / "orrandel-gen";
     std::string command = "'" + gen.string() + "' --content '" + content.string() + "' --out '" + out.string() +
                           "' --only " + step + " 2>&1";
     GenResult result;

@@ -183,7 +183,7 @@ TEST_F(TinyContent, StoryEntriesFollowTheCharacterPlusTwiceStageNumbering) {
 TEST(ProjectPacks, LoadWithTheGameLoaderAndHoldWholeRecordArrays) {
     TempDir dir;
     ASSERT_FALSE(dir.Path().empty());
-    GenResult result = RunGenerator(EnvPath("ORRANDEL_SOURCE_DIR") / "content", dir.Path(), "packs");
+    GenResult result = RunGenerator(SourceDir() / "content", dir.Path(), "packs");
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     struct Pack {

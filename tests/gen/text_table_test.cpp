@@ -63,7 +63,7 @@ TEST(TextTable, RowsLandAtTheirNumbersAndRoundTrip) {
 TEST(TextTable, ProjectTableFillsEveryRowTheGameReads) {
     TempDir dir;
     ASSERT_FALSE(dir.Path().empty());
-    GenResult result = RunGenerator(EnvPath("ORRANDEL_SOURCE_DIR") / "content", dir.Path(), "text");
+    GenResult result = RunGenerator(SourceDir() / "content", dir.Path(), "text");
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     std::set<int> used;
