@@ -31,14 +31,15 @@ void Scene_StandIn::Draw() {
         DrawImageStretched(0, 0, kGameScreenWidth, kGameScreenHeight, picture_, false);
         SetDrawTint(255, 255, 255);
     }
-    DrawRectangle(250, 270, 550, 330, MakeColor(24, 40, 96), true);
-    DrawRectangle(250, 270, 550, 330, MakeColor(200, 210, 255), false);
+    // Below the caution picture's own frame, so that both stay readable.
+    DrawRectangle(250, 562, 550, 598, MakeColor(24, 40, 96), true);
+    DrawRectangle(250, 562, 550, 598, MakeColor(200, 210, 255), false);
     if (font_ != -1) {
         const char* name = "Orrandel";
         int w = GetStringWidthWithFont(name, font_);
-        DrawStringWithFont(static_cast<float>(400 - w / 2), 288, name, MakeColor(255, 255, 255), font_);
+        DrawStringWithFont(static_cast<float>(400 - w / 2), 567, name, MakeColor(255, 255, 255), font_);
     }
     // A moving mark shows that frames advance.
     int x = 250 + (frameCount * 4) % 300;
-    DrawRectangle(x, 322, x + 12, 328, MakeColor(255, 200, 64), true);
+    DrawRectangle(x, 592, x + 12, 596, MakeColor(255, 200, 64), true);
 }
