@@ -1,0 +1,155 @@
+#include "bosses/spell_records.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+
+#include "app/ini_file.h"
+#include "kit/paths.h"
+#include "kit/text_encoding.h"
+
+char SpellNames[kSpellNameEntries][kSpellNameField] = {};
+SpellRecordTable SpellRecords;
+
+namespace {
+
+constexpr const char* kNamesPath = "dat\\spellname.txt";
+constexpr const char* kResultsPath = "dat\\spellresult.dat";
+
+bool IsSjisLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// The longest start of the line that fits an entry without splitting a
+// double-byte character.
+size_t FittingLength(const std::string& line) {
+    size_t n = 0;
+    while (n < line.size()) {
+        size_t width = IsSjisLeadByte(static_cast<unsigned char>(line[n])) && n + 1 < line.size() ? 2 : 1;
+        if (n + width > static_cast<size_t>(kSpellNameMaxBytes)) break;
+        n += width;
+    }
+    return n;
+}
+
+void SetName(int entry, const std::string& text) {
+    size_t n = FittingLength(text);
+    std::memset(SpellNames[entry], 0, kSpellNameField);
+    std::memcpy(SpellNames[entry], text.data(), n);
+}
+
+void PutU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+uint32_t GetU32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+void CountOne(uint32_t* table, int character, int spell, int difficulty) {
+    int i = SpellRecordIndex(character, spell, difficulty);
+    // Saturate rather than wrap back to zero.
+    if (i >= 0 && table[i] < std::numeric_limits<uint32_t>::max()) table[i] += 1;
+}
+
+// A new file of zero counts in place of a missing or damaged one.
+bool ReplaceWithZeroCounts() {
+    ResetSpellRecords();
+    SaveSpellRecords();
+    return false;
+}
+
+}  // namespace
+
+void ResetSpellRecords() { SpellRecords = SpellRecordTable{}; }
+
+void LoadSpellNames() {
+    std::ifstream in(NativePath(kNamesPath), std::ios::binary);
+    if (!in) return;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string unnamed = Utf8ToSjis("名称未設定");
+    // Like reading line by line: the end of the file counts as met only by a
+    // read that runs into it, so after k complete lines entry k is empty.
+    size_t pos = 0;
+    bool endMet = false;
+    for (int entry = 0; entry < kSpellNameEntries; ++entry) {
+        if (endMet) {
+            SetName(entry, unnamed);
+            continue;
+        }
+        size_t lineEnd = text.find('\n', pos);
+        std::string line;
+        if (lineEnd == std::string::npos) {
+            line = text.substr(pos);
+            pos = text.size();
+            endMet = true;
+        } else {
+            line = text.substr(pos, lineEnd - pos);
+            pos = lineEnd + 1;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // A zero byte would end the name anyway.
+        line = line.substr(0, line.find('\0'));
+        SetName(entry, line);
+    }
+}
+
+bool LoadSpellRecords() {
+    ResetSpellRecords();
+    std::ifstream in(NativePath(kResultsPath), std::ios::binary);
+    if (!in) return ReplaceWithZeroCounts();
+    unsigned char bytes[kSpellResultFileSize];
+    in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+    const std::streamsize got = in.gcount();
+    // Counts are trusted only from a complete file with the right first word.
+    if (got < 4 || GetU32(bytes) != kSpellRecordEntries) return ReplaceWithZeroCounts();
+    if (got < kSpellResultFileSize) return ReplaceWithZeroCounts();
+    const unsigned char* p = bytes + 4;
+    for (uint32_t i = 0; i < kSpellRecordEntries; ++i, p += 4) SpellRecords.attempts[i] = GetU32(p);
+    for (uint32_t i = 0; i < kSpellRecordEntries; ++i, p += 4) SpellRecords.captures[i] = GetU32(p);
+    return true;
+}
+
+bool SaveSpellRecords() {
+    std::string out;
+    out.reserve(kSpellResultFileSize);
+    PutU32(out, SpellRecords.entryCount);
+    for (uint32_t v : SpellRecords.attempts) PutU32(out, v);
+    for (uint32_t v : SpellRecords.captures) PutU32(out, v);
+    std::error_code ec;
+    std::filesystem::create_directories(NativePath("dat"), ec);
+    if (ec) return false;
+    return WriteFileReplacing(NativePath(kResultsPath), out);
+}
+
+void LoadSpellTables() {
+    LoadSpellNames();
+    LoadSpellRecords();
+}
+
+int SpellRecordIndex(int character, int spell, int difficulty) {
+    if (character < 0 || character >= kSpellCharacters || spell < 0 || spell >= kSpellCards || difficulty < 0 ||
+        difficulty >= kSpellDifficulties)
+        return -1;
+    return (character * kSpellCards + spell) * kSpellDifficulties + difficulty;
+}
+
+const char* SpellName(int spell, int difficulty) {
+    if (spell < 0 || spell >= kSpellCards || difficulty < 0 || difficulty >= kSpellDifficulties) return "";
+    return SpellNames[spell * kSpellDifficulties + difficulty];
+}
+
+uint32_t Attempts(int character, int spell, int difficulty) {
+    int i = SpellRecordIndex(character, spell, difficulty);
+    return i < 0 ? 0 : SpellRecords.attempts[i];
+}
+
+uint32_t Captures(int character, int spell, int difficulty) {
+    int i = SpellRecordIndex(character, spell, difficulty);
+    return i < 0 ? 0 : SpellRecords.captures[i];
+}
+
+void AddAttempt(int character, int spell, int difficulty) { CountOne(SpellRecords.attempts, character, spell, difficulty); }
+void AddCapture(int character, int spell, int difficulty) { CountOne(SpellRecords.captures, character, spell, difficulty); }
