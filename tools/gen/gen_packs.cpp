@@ -1,7 +1,6 @@
 // The four data packs "dat\stage.dat", "dat\story.dat", "dat\camera.dat" and
 // "dat\objmap.dat" from the sources under content/.
 #include <functional>
-#include <set>
 
 #include "app/pack_keys.h"
 #include "content_camera.h"
