@@ -239,4 +239,36 @@ TEST(WindowSize, Table) {
     }
 }
 
+// Before the kit starts, a mode it can never make (wider than any back buffer)
+// is refused, which drives the fall-backs.
+TEST(ApplyScreenMode, FallsBackTo640x480OrFails) {
+    struct Case {
+        bool fullScreen;
+        int width, height, fullWidth, fullHeight;
+        bool ok;
+        int expectedWidth, expectedHeight;
+    };
+    const Case cases[] = {
+        {false, 960, 720, 640, 480, true, 960, 720},
+        {false, 100000, 600, 640, 480, true, 640, 480},
+        {true, 800, 600, 1024, 768, true, 1024, 768},
+        {true, 800, 600, 100000, 768, false, 800, 600},
+    };
+    apptest::UseHeadlessKit();
+    for (const Case& c : cases) {
+        GameConfig = GameConfigRecord{};
+        GameConfig.fullScreen = c.fullScreen;
+        GameConfig.width = c.width;
+        GameConfig.height = c.height;
+        GameConfig.fullScreenWidth = c.fullWidth;
+        GameConfig.fullScreenHeight = c.fullHeight;
+        EXPECT_EQ(ApplyScreenMode(), c.ok) << c.width << " " << c.fullWidth;
+        EXPECT_EQ(GameConfig.width, c.expectedWidth);
+        EXPECT_EQ(GameConfig.height, c.expectedHeight);
+    }
+    GameConfig = GameConfigRecord{};
+    SetScreenMode(800, 600, 32, 60);
+    SetWindowMode(true);
+}
+
 }  // namespace
