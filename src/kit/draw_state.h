@@ -1,4 +1,7 @@
 // What the next draw operation uses: target, clip, blend, tint and filter.
+// The 3D side draws into the same target: FlushSprites() first, then bind
+// CurrentTarget()'s framebuffer (it has a depth-stencil buffer); the next 2D
+// run sets every GL state it relies on again.
 #pragma once
 
 #include "kit/kit.h"

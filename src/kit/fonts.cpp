@@ -36,8 +36,9 @@ struct FontRecord {
     }
 };
 
-// Handles are index + 1 and never reused.
-std::vector<std::unique_ptr<FontRecord>> g_fonts;
+// Handles are index + 1 and never reused. Never destroyed: a program leaving
+// without KitEnd must not call GL or SDL_ttf during exit.
+std::vector<std::unique_ptr<FontRecord>>& g_fonts = *new std::vector<std::unique_ptr<FontRecord>>;
 std::string g_defaultFace;
 
 FontRecord* FindFont(KitFont font) {

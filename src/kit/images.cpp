@@ -14,8 +14,9 @@
 namespace {
 
 // Handles are index + 1 and never reused, so a stale handle stays invalid.
-std::vector<ImageRecord> g_images;
-ImageRecord g_backBufferRecord;
+// Never destroyed: a program leaving without KitEnd must not call GL during exit.
+std::vector<ImageRecord>& g_images = *new std::vector<ImageRecord>;
+ImageRecord& g_backBufferRecord = *new ImageRecord;
 
 bool SurfaceHasAlpha(const SDL_Surface* surface) {
     if (SDL_ISPIXELFORMAT_ALPHA(surface->format->format)) return true;

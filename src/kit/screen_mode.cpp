@@ -12,7 +12,8 @@ namespace {
 constexpr int kLargestSide = 16384;
 
 ScreenMode g_mode;
-std::shared_ptr<GpuTexture> g_backBuffer;
+// Never destroyed: a program leaving without KitEnd must not call GL during exit.
+std::shared_ptr<GpuTexture>& g_backBuffer = *new std::shared_ptr<GpuTexture>;
 
 // Makes the window match the mode: its size when windowed, the whole desktop otherwise.
 bool ApplyToWindow() {

@@ -58,6 +58,24 @@ TEST(KitLifeTest, CloseRequestsAndQuitEventsAreReportedUntilTheNextStart) {
     KitEnd();  // twice is harmless
 }
 
+TEST(KitLifeTest, LeavingWithoutKitEndExitsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            KitOptions options;
+            options.headless = true;
+            SetKitOptions(options);
+            if (KitStart() != 0) std::exit(3);
+            SetDefaultFontFace("IPAGothic");
+            const KitFont font = CreateFontToHandle("", 16, -1, 3);
+            const KitImage target = MakeScreenImage(64, 64, true);
+            SetDrawTarget(target);
+            DrawStringWithFont(0, 0, "queued", 0xFFFFFF, font);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(KitLifeTest, SecondInstanceCannotStart) {
     const std::string runtime = std::filesystem::temp_directory_path() / ("orrandel_lock_" + std::to_string(getpid()));
     std::filesystem::create_directories(runtime);
