@@ -16,6 +16,7 @@ bool GenerateSounds(const GenContext& ctx) {
     for (const SoundEffectRecipe& recipe : SoundEffectRecipes()) {
         MonoBuffer mono = recipe.make();
         NormalizePeak(mono, recipe.peak);
+        TrimTail(mono, 0.0005f);  // about -66 dB
         StereoBuffer stereo;
         stereo.left = mono;
         stereo.right = mono;

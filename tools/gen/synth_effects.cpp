@@ -117,3 +117,11 @@ void FadeEdges(MonoBuffer& buffer, double inSeconds, double outSeconds) {
     for (size_t i = 0; i < in; ++i) buffer[i] *= static_cast<float>(i) / static_cast<float>(in);
     for (size_t i = 0; i < out; ++i) buffer[buffer.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
+
+void TrimTail(MonoBuffer& buffer, float floor) {
+    size_t end = buffer.size();
+    while (end > 0 && std::fabs(buffer[end - 1]) < floor) --end;
+    const size_t fade = static_cast<size_t>(0.02 * kSampleRate);
+    buffer.resize(std::min(buffer.size(), end + fade));
+    FadeEdges(buffer, 0.0, 0.02);
+}

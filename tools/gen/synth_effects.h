@@ -34,5 +34,8 @@ struct Levels {
 Levels MeasureLevels(const std::vector<float>& samples);
 // Scales so the peak is exactly `peak` (a silent buffer stays silent).
 void NormalizePeak(std::vector<float>& samples, float peak);
+// Drops the inaudible end of a decaying sound (below `floor`), keeping a
+// short fade so the cut does not click.
+void TrimTail(MonoBuffer& buffer, float floor);
 // Short fades at both ends so a sound never starts or stops with a click.
 void FadeEdges(MonoBuffer& buffer, double inSeconds, double outSeconds);
