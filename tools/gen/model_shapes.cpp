@@ -27,7 +27,7 @@ ModelData BuildGround(const std::string& name, double lengthWorld, double scale,
     ModelData model;
     model.materials.push_back({"ground", 1.0, 1.0, 1.0, 1.0, texture});
     ModelShape shape{name, {}, {}};
-    const int columns = 24;
+    const int columns = 36;
     const int rows = std::max(4, static_cast<int>(std::lround(lengthWorld / 150.0)));
     auto at = [&](int c, int r) {
         const double x = kGroundWidth * c / columns - kGroundWidth / 2, z = lengthWorld * r / rows;

@@ -5,7 +5,7 @@
 
 #include "model_data.h"
 
-constexpr double kGroundWidth = 4000.0;  // world units across the scroll axis
+constexpr double kGroundWidth = 6000.0;  // world units across: past the view's edges up to the fog
 
 // A ground segment spanning z = 0 .. lengthWorld and x = +-kGroundWidth / 2
 // once drawn at `scale`; flat at y = 0 where the scenery stands, rising to

@@ -46,7 +46,7 @@ double Band(double x, double centre, double hw, double soft) { return 1.0 - Smoo
 }  // namespace
 
 Canvas PaintMeadowGround(double width, double length) {
-    return PaintGround(512, 256, width, length, [=](double x, double z) {
+    return PaintGround(768, 256, width, length, [=](double x, double z) {
         const double n = WrappedNoise(x, z, length, 0.006, 11);
         const double fine = WrappedNoise(x, z, length, 0.05, 12);
         Rgba c = Mix(Rgba{82, 136, 58, 255}, Rgba{128, 170, 72, 255}, n);
@@ -77,7 +77,7 @@ Canvas PaintMeadowGround(double width, double length) {
 }
 
 Canvas PaintForestEdgeGround(double width, double length) {
-    return PaintGround(512, 128, width, length, [=](double x, double z) {
+    return PaintGround(768, 128, width, length, [=](double x, double z) {
         const double n = WrappedNoise(x, z, length, 0.008, 21);
         const double fine = WrappedNoise(x, z, length, 0.05, 22);
         Rgba c = Mix(Rgba{70, 118, 52, 255}, Rgba{104, 148, 64, 255}, n);
@@ -92,7 +92,7 @@ Canvas PaintForestEdgeGround(double width, double length) {
 }
 
 Canvas PaintDeepForestGround(double width, double length) {
-    return PaintGround(512, 512, width, length, [=](double x, double z) {
+    return PaintGround(768, 512, width, length, [=](double x, double z) {
         const double n = WrappedNoise(x, z, length, 0.006, 31);
         const double fine = WrappedNoise(x, z, length, 0.04, 32);
         Rgba c = Mix(Rgba{44, 70, 38, 255}, Rgba{86, 98, 56, 255}, n);
