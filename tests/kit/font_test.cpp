@@ -90,6 +90,26 @@ TEST_F(FontTest, EdgedTypesDrawTheEdgeColourAroundTheText) {
     DeleteFont(edged);
 }
 
+TEST_F(FontTest, TextObeysTintAndBlendMode) {
+    const KitFont font = CreateFontToHandle("", 24, -1, 0);  // plain: every inked pixel is full colour
+    const KitImage gray = FilledTarget(100, 40, MakeColor(100, 100, 100));
+    SetDrawTint(255, 0, 0);
+    SetBlendMode(kBlendAdd, 255);
+    DrawStringWithFont(2, 2, "MMMM", MakeColor(100, 200, 255), font);
+    SetDrawTint(255, 255, 255);
+    const InkBox added = Ink(gray, 200);  // 100 + 100 red, green and blue untouched
+    EXPECT_GT(added.count, 30);
+    int stray = 0;
+    std::string pixels;
+    int w = 0, h = 0;
+    ReadImagePixels(gray, &pixels, &w, &h);
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        if (static_cast<unsigned char>(pixels[i + 1]) != 100 || static_cast<unsigned char>(pixels[i + 2]) != 100) ++stray;
+    EXPECT_EQ(stray, 0);
+    DeleteImage(gray);
+    DeleteFont(font);
+}
+
 TEST_F(FontTest, VerticalTextStacksDownwards) {
     const KitFont font = CreateFontToHandle("", 16, -1, 2);
     SetBlendMode(kBlendAlpha, 255);
