@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 
 #include "app/assets.h"
@@ -16,6 +17,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// CPU time of the whole process (the kit may work on other threads too); on a
+// busy machine it shows the cost better than the wall clock.
+double CpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
 
 void ReleaseEverything(KitImage screen) {
     DeleteFonts();
@@ -29,18 +38,22 @@ void ReleaseEverything(KitImage screen) {
     KitEnd();
 }
 
-void BM_StartupToFirstFrame(benchmark::State& state) {
+void UseHeadlessKit() {
     KitOptions options;
     options.headless = true;
     options.virtualClock = true;
     options.messageBoxes = false;
     SetKitOptions(options);
     SetDefaultFontFace("IPAGothic");
+}
+
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    UseHeadlessKit();
 
     struct Step {
         const char* name;
         bool (*run)();
-        double totalMs = 0;
+        double totalMs = 0, cpuMs = 0;
     } steps[] = {
         {"kit", [] { return KitStart() == 0; }},
         {"text", LoadTextTable},
@@ -54,12 +67,14 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         for (Step& step : steps) {
             Clock::time_point start = Clock::now();
+            double cpuStart = CpuMs();
             if (!step.run()) {
                 state.SkipWithError(step.name);
                 ReleaseEverything(-1);
                 return;
             }
             step.totalMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            step.cpuMs += CpuMs() - cpuStart;
         }
         // The first frame: the game screen made, cleared and presented.
         KitImage screen = MakeScreenImage(800, 600, false);
@@ -74,9 +89,30 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     for (const Step& step : steps)
+    {
         state.counters[std::string(step.name) + "_ms"] = benchmark::Counter(step.totalMs / double(state.iterations()));
+        state.counters[std::string(step.name) + "_cpu_ms"] = benchmark::Counter(step.cpuMs / double(state.iterations()));
+    }
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// A cached cell costs a hash of the file name and of the rectangle.
+void BM_PictureCellLookup(benchmark::State& state) {
+    UseHeadlessKit();
+    if (KitStart() != 0 || !LoadImages()) {
+        state.SkipWithError("the pictures cannot be loaded");
+        ReleaseEverything(-1);
+        return;
+    }
+    for (int i = 0; i < 10; ++i) PictureCell("img\\particles.png", 40 * i, 0, 40, 40);
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PictureCell("img\\particles.png", 40 * i, 0, 40, 40));
+        i = (i + 1) % 10;
+    }
+    ReleaseEverything(-1);
+}
+BENCHMARK(BM_PictureCellLookup);
 
 }  // namespace
 
