@@ -8,8 +8,10 @@
 #include "app/data_pack.h"
 #include "app/play_state.h"
 #include "app/text_table.h"
+#include "bosses/spell_records.h"
 #include "kit/kit.h"
 #include "kit/text_encoding.h"
+#include "records/score_file.h"
 #include "stage/play_state_reset.h"
 
 namespace {
@@ -105,7 +107,8 @@ int RunGame(const SceneFactory& makeScene) {
     PlayState.character = 0;
     PlayState.stageStartTime = 0;
 
-    // 3. Score file: loaded (or reset and written) here once the score data exists.
+    // 3.
+    if (!LoadOrCreateScore()) return fail("スコアデータの読み込みに失敗しました。");
 
     // 4.
     if (!LoadTextTable()) return fail("文字列データの読み込みに失敗しました。");
@@ -117,8 +120,8 @@ int RunGame(const SceneFactory& makeScene) {
     acquired.packs = true;
     if (!LoadAllPacks()) return fail(nullptr);
 
-    // 8. Spell-card names and results: loaded here once they exist; their
-    // outcome never stops start-up.
+    // 8. Their outcome never stops start-up.
+    LoadSpellTables();
 
     // 9.
     SetDrawTarget(kBackBuffer);

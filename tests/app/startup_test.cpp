@@ -14,13 +14,21 @@ namespace {
 using apptest::LogTail;
 using apptest::ScratchDir;
 
-TEST(StartUp, AMissingTextTableEndsWithItsMessage) {
-    ScratchDir dir;
-    apptest::UseHeadlessKit();
-    LogTail log;
-    EXPECT_EQ(RunGame(), -1);
-    EXPECT_TRUE(log.Has("文字列データの読み込みに失敗しました。")) << log.Text();
-    EXPECT_FALSE(log.Has("シーンの初期化を実行します。"));
+TEST(StartUp, EarlyFailuresEndWithTheirMessage) {
+    struct Case {
+        bool datIsAFile;  // nothing can be written under dat
+        const char* message;
+    };
+    for (const Case& c : {Case{false, "文字列データの読み込みに失敗しました。"},
+                          Case{true, "スコアデータの読み込みに失敗しました。"}}) {
+        ScratchDir dir;
+        if (c.datIsAFile) std::ofstream("dat") << "x";
+        apptest::UseHeadlessKit();
+        LogTail log;
+        EXPECT_EQ(RunGame(), -1);
+        EXPECT_TRUE(log.Has(std::string("エラー: ") + c.message)) << log.Text();
+        EXPECT_FALSE(log.Has("シーンの初期化を実行します。"));
+    }
 }
 
 TEST(PlayStateReset, NewRunAndRetryClearTheRunAndItsFiles) {
