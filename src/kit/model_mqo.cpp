@@ -1,5 +1,7 @@
 // Metasequoia .mqo text: the materials (col, tex) and the objects' vertex
-// and face chunks. Other chunks and attributes are skipped.
+// and face chunks. Other chunks and attributes are skipped, among them the
+// objects' own scale/rotation/translation and mirroring: the game's models
+// are stored in place.
 #include <array>
 #include <vector>
 

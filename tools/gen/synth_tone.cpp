@@ -5,8 +5,6 @@
 
 #include "ogg_writer.h"
 
-double ToneEnd(const ToneSpec& spec) { return spec.start + spec.length + spec.release; }
-
 void AddTone(std::vector<float>& out, const ToneSpec& s, SynthRandom& random) {
     const size_t first = static_cast<size_t>(std::max(0.0, s.start) * kSampleRate);
     const size_t count = static_cast<size_t>((s.length + s.release) * kSampleRate);

@@ -30,6 +30,3 @@ struct ToneSpec {
 
 // Adds the tone into out (mono, kSampleRate), growing it when needed.
 void AddTone(std::vector<float>& out, const ToneSpec& spec, SynthRandom& random);
-
-// Total seconds the tone occupies (start + length + release).
-double ToneEnd(const ToneSpec& spec);
