@@ -19,8 +19,9 @@ int CommandUnder(int column) {
     return kNameEndCell;
 }
 
-// The grid column the selection returns to from each command cell.
-constexpr int kColumnAbove[4] = {4, 7, 9, 12};
+// The grid column the selection returns to from each command cell
+// (codes 4, 7, 9, 12 on the top row, 64, 67, 69, 72 on the bottom row).
+constexpr int kColumnAbove[4] = {3, 6, 8, 11};
 
 // A code the cursor can sit on: typed code 0 is the blank command cell,
 // anything damaged falls back to the first glyph.
