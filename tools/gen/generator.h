@@ -20,6 +20,7 @@ bool GeneratePictures(const GenContext& ctx);  // img\*, dat\caution.png, model\
 bool GenerateSounds(const GenContext& ctx);    // the sound effects
 bool GenerateMusic(const GenContext& ctx);     // the five music tracks
 bool GenerateModels(const GenContext& ctx);    // model_base\*, model_object\* and their textures
+bool GenerateSpellNames(const GenContext& ctx);  // dat\spellname.txt
 
 // Writes bytes to ctx.out / gamePath ('\'-separated), creating folders; leaves
 // an identical file untouched so the build does not redo work downstream.

@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     } steps[] = {
         {"text", GenerateText},         {"packs", GeneratePacks}, {"pictures", GeneratePictures},
         {"sounds", GenerateSounds},     {"music", GenerateMusic}, {"models", GenerateModels},
+        {"spellnames", GenerateSpellNames},
     };
     for (const Step& step : steps) {
         if (!only.empty() && only != step.name) continue;
