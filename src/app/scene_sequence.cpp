@@ -3,9 +3,10 @@
 #include <new>
 
 #include "app/config.h"
-#include "app/stand_in_scene.h"
+#include "app/scene_title.h"
 #include "kit/kit.h"
 #include "kit/text_encoding.h"
+#include "stage/scene_stage.h"
 
 namespace {
 
@@ -26,7 +27,12 @@ bool IsSceneCode(int code) {
 std::unique_ptr<Scene_Base> MakeGameScene(int sceneId) {
     switch (sceneId) {
         case kSceneTitle:
-            return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_StandIn());
+            return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_Title());
+        case kSceneStage: {
+            Scene_Stage* stage = new (std::nothrow) Scene_Stage();
+            CurrentStage = stage;
+            return std::unique_ptr<Scene_Base>(stage);
+        }
         default:
             return nullptr;  // scenes still to come
     }

@@ -1,0 +1,159 @@
+// The title's settings panels: options (volumes), key configuration and
+// display. Key and display changes are made on pending copies and reach
+// GameConfig only through the panel's apply item; config.ini only through
+// the options' save item.
+#include "app/config.h"
+#include "app/input.h"
+#include "app/music.h"
+#include "app/scene_title.h"
+#include "app/sound_effects.h"
+#include "app/title_key_config.h"
+#include "kit/kit.h"
+
+namespace {
+
+// Slider step for a value cycling through 0..modulus-1.
+uint8_t Cycle(uint8_t value, int step, int modulus) {
+    return static_cast<uint8_t>((value + step) % modulus);
+}
+
+}  // namespace
+
+void Scene_Title::ApplyMusicVolume() {
+    if (GameConfig.bgmVolume != 0) {
+        PlayMusic(kMusicTitle, false);  // starts it again after a volume of 0
+        SetMusicVolume(GameConfig.bgmVolume, kMusicTitle);
+    } else {
+        StopMusic(kMusicTitle);
+    }
+}
+
+void Scene_Title::UpdateOptions(SliderStep sliders) {
+    int result = optionsMenu.Step();
+    int item = optionsMenu.selected;
+    if (result == kMenuCancelled) {
+        PlaySoundEffect(kSoundCancel, true, 1.0f);
+        GoTo(kPanelMain);
+        return;
+    }
+    if (result == kMenuDecided) {
+        switch (item) {
+            case 0:
+                GameConfig.bgmVolume = Cycle(GameConfig.bgmVolume, 1, 101);
+                PlayMusic(kMusicTitle, true);
+                ApplyMusicVolume();
+                break;
+            case 1:
+                GameConfig.seVolume = Cycle(GameConfig.seVolume, 1, 101);
+                break;
+            case 2:
+                PlaySoundEffect(kSoundOK, true, 1.0f);
+                for (int k = 0; k < kLogicalButtonCount; ++k) pendingButtons[k] = GameConfig.buttons[k];
+                pendingShotType = GameConfig.shotType;
+                GoTo(kPanelKeyConfig);
+                break;
+            case 3:
+                PlaySoundEffect(kSoundOK, true, 1.0f);
+                pendingShotTrans = GameConfig.shotTrans;
+                pendingShotDraw = GameConfig.shotDraw;
+                pendingSupportAlpha = GameConfig.supportAlpha;
+                pendingSptDraw = GameConfig.sptDraw;
+                pendingSkipFrame = GameConfig.skipFrame;
+                GoTo(kPanelDisplay);
+                break;
+            case 4:
+                PlaySoundEffect(kSoundOK, true, 1.0f);
+                SaveConfig();  // a refused value is not reported here
+                GoTo(kPanelMain);
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+
+    if (item == 0 && (sliders.increase || sliders.decrease)) {
+        GameConfig.bgmVolume = Cycle(GameConfig.bgmVolume, sliders.increase ? 1 : 100, 101);
+        ApplyMusicVolume();
+    } else if (item == 1) {
+        // A sample of the effect volume once a second while it is selected.
+        if (frameCount % 60 == 0) PlaySoundEffect(kSoundOK, true, 1.0f);
+        if (sliders.increase || sliders.decrease)
+            GameConfig.seVolume = Cycle(GameConfig.seVolume, sliders.increase ? 1 : 100, 101);
+    }
+}
+
+void Scene_Title::UpdateKeyConfig() {
+    int item = keyMenu.selected;
+    if (item >= 1 && item <= 5) {
+        // The decide and cancel keys can be assigned here too, so decide and
+        // cancel mean nothing on these items.
+        AssignKey(pendingButtons, item - 1, PadBits.pressed);
+    } else if (item == 6) {
+        if (PadBits.pressed & kPadRight) pendingShotType = Cycle(pendingShotType, 1, 3);
+        if (PadBits.pressed & kPadLeft) pendingShotType = Cycle(pendingShotType, 2, 3);
+    }
+
+    int result = keyMenu.Step();
+    if (result == kMenuNothing) return;
+    if (keyMenu.selected == 0) {
+        PlaySoundEffect(kSoundCancel, true, 1.0f);
+        GoTo(kPanelOptions);
+    } else if (keyMenu.selected == 7) {
+        for (int k = 0; k < kLogicalButtonCount; ++k) GameConfig.buttons[k] = pendingButtons[k];
+        GameConfig.shotType = pendingShotType;
+        PlaySoundEffect(kSoundOK, true, 1.0f);
+        GoTo(kPanelOptions);
+    }
+}
+
+void Scene_Title::UpdateDisplay(SliderStep sliders) {
+    int result = displayMenu.Step();
+    int item = displayMenu.selected;
+    if (result == kMenuCancelled) {
+        PlaySoundEffect(kSoundCancel, true, 1.0f);
+        GoTo(kPanelOptions);
+        return;
+    }
+    if (result == kMenuDecided) {
+        switch (item) {
+            case 0:
+                PlaySoundEffect(kSoundCancel, true, 1.0f);
+                GoTo(kPanelOptions);
+                break;
+            case 1: pendingShotTrans = Cycle(pendingShotTrans, 1, 10); break;
+            case 2: pendingShotDraw = !pendingShotDraw; break;
+            case 3: pendingSupportAlpha = Cycle(pendingSupportAlpha, 1, 11); break;
+            case 5: pendingSkipFrame = !pendingSkipFrame; break;
+            case 6:
+                pendingShotTrans = 8;
+                pendingShotDraw = 1;
+                pendingSupportAlpha = 5;
+                pendingSptDraw = 0;
+                pendingSkipFrame = 0;
+                PlaySoundEffect(kSoundOK, true, 1.0f);
+                break;
+            case 7:
+                GameConfig.shotTrans = pendingShotTrans;
+                GameConfig.shotDraw = pendingShotDraw;
+                GameConfig.supportAlpha = pendingSupportAlpha;
+                GameConfig.sptDraw = pendingSptDraw;
+                GameConfig.skipFrame = pendingSkipFrame;
+                PlaySoundEffect(kSoundOK, true, 1.0f);
+                GoTo(kPanelOptions);
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+
+    if (!sliders.increase && !sliders.decrease) return;
+    switch (item) {
+        case 1: pendingShotTrans = Cycle(pendingShotTrans, sliders.increase ? 1 : 9, 10); break;
+        case 2: pendingShotDraw = !pendingShotDraw; break;
+        case 3: pendingSupportAlpha = Cycle(pendingSupportAlpha, sliders.increase ? 1 : 10, 11); break;
+        case 5: pendingSkipFrame = !pendingSkipFrame; break;
+        default: break;
+    }
+}

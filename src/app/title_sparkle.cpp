@@ -1,0 +1,20 @@
+#include "app/title_sparkle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/picture_table.h"
+
+float Ease(float from, float to, int n) {
+    if (n > 9) return to;
+    if (n <= 0) return from;
+    return from + (to - from) * std::sqrt(static_cast<float>(n) / 10.0f);
+}
+
+int EaseStep(const MenuCursor& cursor) { return std::min(cursor.sinceChange, 10); }
+
+void DrawSparkle(SparkleKind kind, float x, float y, int frameCount) {
+    KitImage sparkle = PictureCell("img\\p_festa.png", kind == kSparkleA ? 0 : 100, 0, 100, 100);
+    double angle = 0.1 * std::sin(0.1 * frameCount);
+    DrawImageRotated(x, y, 0.4, angle, sparkle, true);
+}
