@@ -12,6 +12,8 @@ struct BlendCase {
     Rgba want;  // destination (100, 150, 200), source (200, 100, 50)
 };
 
+void PrintTo(const BlendCase& c, std::ostream* out) { *out << c.name; }
+
 int Scaled(int v, int param) { return static_cast<int>(std::lround(v * param / 255.0)); }
 
 class BlendModeTest : public GfxTest, public ::testing::WithParamInterface<BlendCase> {};
