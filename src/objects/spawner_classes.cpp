@@ -1,0 +1,63 @@
+#include "objects/spawner_classes.h"
+
+#include "objects/task_list.h"
+
+// Each creation builds its class with Spawn<T>(list, ...), which takes a node
+// only when it builds, so a full list drops the spawn silently. The classes
+// arrive with their own files; until then their ids create nothing.
+
+bool CreateEnemy(TaskList* enemies, const SpawnRecord& record) {
+    if (enemies == nullptr) return false;
+    // Arguments by id: x = float(record.x), y = float(record.y),
+    // lane and p = low byte of y or param, variant = record.flag.
+    switch (record.id) {
+        // 1001 Elf1(lane, x, flag)            1002 Crow1(x, y, p)
+        // 1003 Kedama1(x, y, p, flag)         1004 OoKedama1(x, y, flag)
+        // 1005 Ghost1(param == 1, x, y, flag) 1006 Spirit1(x, y, param == 0, flag)
+        // 1007 DragonFly1(x, y, flag)         1008 Tengu1(x, y, flag)
+        // 2001 DragonFly2(x, y, param > 0)    2002 Kedama2(x, y, p, flag)
+        // 2003 Crow2(x, y, flag)              2004 Kedama3(x, y, p, flag)
+        // 2005 Ghost2(param == 1, x, y, flag) 2006 Spirit2(x, y, flag)
+        // 2007 Elf2(x, y, p, flag)            2008 Elf2Generator(x, y, p, flag)
+        // 2009 Kedama2Generator(lane, x, p, flag)
+        // 2010 Tengu2(param != 0, x, y, flag) 2011 Kasya1(x, y)
+        // 2012 Dummy2_2(x, y, flag)           2015 Dummy2_5(x, y, flag)
+        // 9001 Dummy1(x, y)  9002 Dummy2(x)  9003 Dummy3(x, y)  9004 Dummy4(x, y)
+        // 9005 Dummy5(x, y, flag)
+        default:
+            return false;
+    }
+}
+
+bool CreateBoss(TaskList* bosses, uint16_t id) {
+    if (bosses == nullptr) return false;
+    switch (id) {
+        // 1 Boss_Trebbit1  2 Boss_Sollvane1  3 Boss_Quorrel1  4 Boss_Lavirre1
+        default:
+            return false;
+    }
+}
+
+bool CreateClearingBomb(TaskList* bombs, uint16_t id) {
+    if (bombs == nullptr) return false;
+    switch (id) {
+        // 0: MyBomb kind 0 (clears bullets), 2: kind 2 (destroys enemies without
+        // rewards); both at (210, 270), duration 20, no owner.
+        default:
+            return false;
+    }
+}
+
+bool CreateNotice(TaskList* notices, int32_t kind, int32_t value) {
+    if (notices == nullptr) return false;
+    (void)kind;
+    (void)value;
+    return false;  // Information(kind, value) once it exists
+}
+
+bool CreateGlobalInfo(TaskList* infos, int32_t kind, int32_t value) {
+    if (infos == nullptr) return false;
+    (void)kind;
+    (void)value;
+    return false;  // GlobalInfo(kind, value) once it exists
+}
