@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup_test_support.h"
+#include "gen/content_test_support.h"
 #include "kit/text_encoding.h"
 
 namespace {
@@ -183,19 +184,47 @@ TEST_F(SpellRecordsTest, OutOfRangeIndicesCountNothing) {
     EXPECT_EQ(SpellRecordIndex(0, 0, 6), -1);
 }
 
-// The generator's names file, as the game will read it.
+// The generator's names file from the project's content, as the game reads it.
 TEST_F(SpellRecordsTest, GeneratedNamesFillEveryEntry) {
-    const char* run = std::getenv("ORRANDEL_RUN_DIR");
-    if (!run || !std::filesystem::exists(std::filesystem::path(run) / "dat" / "spellname.txt"))
-        GTEST_SKIP() << "no generated run directory";
+    content_test::TempDir out;
+    content_test::GenResult gen =
+        content_test::RunGenerator(content_test::SourceDir() / "content", out.Path(), "spellnames");
+    ASSERT_EQ(gen.exitCode, 0) << gen.output;
     std::filesystem::create_directories("dat");
-    std::filesystem::copy_file(std::filesystem::path(run) / "dat" / "spellname.txt", "dat/spellname.txt");
+    std::filesystem::copy_file(out.Path() / "dat" / "spellname.txt", "dat/spellname.txt");
     LoadSpellNames();
     for (int entry = 0; entry < kSpellNameEntries; ++entry) {
         const std::string name = SpellName(entry / 6, entry % 6);
         EXPECT_FALSE(name.empty()) << entry;
         EXPECT_NE(name, kUnnamed) << entry;
         EXPECT_EQ(SjisToUtf8(name).find("\xEF\xBF\xBD"), std::string::npos) << entry;
+    }
+}
+
+TEST_F(SpellRecordsTest, GeneratorRefusesBadNameSources) {
+    struct Case {
+        const char* what;
+        std::string replace, by, message;
+    } cases[] = {
+        {"too long", "6 5: 宵闇「何も見えない、それでも咲く」", "6 5: " + std::string(48, 'x'),
+         "card 6 difficulty 5 is 48 bytes"},
+        {"missing", "4 3: 夜陰「月を呑む梢」", "", "card 4 difficulty 3 has no name"},
+        {"duplicate", "4 3:", "4 2:", "card 4 difficulty 2 is already given"},
+        {"out of range", "4 3:", "4 6:", "expected 'CARD DIFFICULTY: name'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        content_test::TempDir root;
+        const std::filesystem::path source = root.Path() / "content" / "text" / "spellnames.txt";
+        std::string text = content_test::ReadFile(content_test::SourceDir() / "content" / "text" / "spellnames.txt");
+        const size_t at = text.find(c.replace);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.replace.size(), c.by);
+        content_test::WriteFile(source, text);
+        content_test::GenResult gen = content_test::RunGenerator(root.Path() / "content", root.Path() / "out", "spellnames");
+        EXPECT_NE(gen.exitCode, 0);
+        EXPECT_NE(gen.output.find(c.message), std::string::npos) << gen.output;
+        EXPECT_FALSE(std::filesystem::exists(root.Path() / "out" / "dat" / "spellname.txt"));
     }
 }
 
