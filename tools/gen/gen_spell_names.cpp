@@ -35,6 +35,7 @@ bool GenerateSpellNames(const GenContext& ctx) {
             errors.Report(path, line.number, label + " is already given at line " + std::to_string(givenAt[entry]));
             continue;
         }
+        givenAt[entry] = line.number;  // a bad name is reported once, not again as missing
         std::string sjis, problem;
         if (!EncodeSjis(Trim(text.substr(colon + 1)), sjis, problem)) {
             errors.Report(path, line.number, label + ": " + problem);
@@ -46,7 +47,6 @@ bool GenerateSpellNames(const GenContext& ctx) {
                               " bytes in Shift-JIS; a name holds 1 to 47");
             continue;
         }
-        givenAt[entry] = line.number;
         names[entry] = sjis;
     }
     for (int entry = 0; entry < kSpellNameEntries; ++entry) {
