@@ -49,8 +49,10 @@ void RotateVelocityDeg(float& vx, float& vy, float d) {
 }
 
 float WrapAngle(float a) {
-    // Whole hundredths of a degree, computed in f32 as the game always has.
-    const float degrees = a * 180.0f / kPi;
+    // Degrees are worked out in double and stored as f32 before they are
+    // scaled to whole hundredths; pi is the f32 value of 3.14159.
+    const float degrees =
+        static_cast<float>(static_cast<double>(a) * 180.0 / static_cast<double>(kPi));
     const float hundredths = degrees * 100.0f;
     // Non-finite or absurdly large angles would overflow the integer: treat as 0.
     int64_t k = std::fabs(hundredths) < 9.0e18f ? static_cast<int64_t>(hundredths) : 0;
