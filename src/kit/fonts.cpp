@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kDefaultSize = 16;
+constexpr int kLargestSize = 512;  // beyond this one glyph would not fit an atlas page
 constexpr int kBoldFrom = 7;  // thickness 0..9, 6 being normal weight
 
 struct FontRecord {
@@ -98,7 +99,7 @@ void SetDefaultFontFace(std::string_view face) { g_defaultFace = SjisToUtf8(face
 
 KitFont CreateFontToHandle(std::string_view face, int size, int thickness, int type, int /*charset*/,
                            int edge, bool italic) {
-    if (!GlContextAlive() || type < 0 || type > 3) return -1;
+    if (!GlContextAlive() || type < 0 || type > 3 || size > kLargestSize) return -1;
     if (!TTF_WasInit() && TTF_Init() != 0) return -1;
     if (size <= 0) size = kDefaultSize;
     const bool edged = type == 1 || type == 3;

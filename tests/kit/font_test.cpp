@@ -120,12 +120,13 @@ TEST_F(FontTest, VerticalTextStacksDownwards) {
     DeleteFont(font);
 }
 
-TEST_F(FontTest, UnknownFaceFallsBackAndBadTypeFails) {
+TEST_F(FontTest, UnknownFaceFallsBackAndBadArgumentsFail) {
     const KitFont font = CreateFontToHandle("No Such Face Anywhere", 16, -1, 2);
     EXPECT_GT(font, 0);
     EXPECT_GT(GetStringWidthWithFont("A", font), 0);
     DeleteFont(font);
     EXPECT_EQ(CreateFontToHandle("", 16, -1, 9), -1);
+    EXPECT_EQ(CreateFontToHandle("", 100000, -1, 2), -1);
 }
 
 }  // namespace
