@@ -48,17 +48,18 @@ KitImage DigitCell(int set, int entry) {
     // handle, and the table is cut again from it.
     static KitImage cells[kSetCount][kMaxEntries];
     static KitImage cutFrom = -1;
+    static bool cut = false;
     CellRect rect;
     if (!DigitCellRect(set, entry, &rect)) return -1;
     KitImage source = Picture(kCharsPicture);
-    if (source == -1) return -1;
-    if (source != cutFrom) {
+    if (!cut || source != cutFrom) {
         for (int s = 0; s < kSetCount; ++s)
             for (int e = 0; e < kSetSizes[s]; ++e) {
                 const CellRect& r = kSets[s][e];
                 cells[s][e] = PictureCell(kCharsPicture, r.x, r.y, r.w, r.h);
             }
         cutFrom = source;
+        cut = true;
     }
     return cells[set][entry];
 }

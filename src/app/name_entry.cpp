@@ -152,14 +152,16 @@ int NameEntry::Step(int direction, uint32_t pressed) {
 const KitImage* NameGlyphs() {
     static KitImage glyphs[kNameGlyphCount];
     static KitImage cutFrom = -1;
+    static bool cut = false;
     KitImage source = Picture(kCharsPicture);
-    if (source != cutFrom) {
+    if (!cut || source != cutFrom) {
         for (int g = 0; g < kNameGlyphCount; ++g) {
             glyphs[g] = g <= kLastGridCode
                             ? PictureCell(kCharsPicture, 280 + 20 * (g % 11), 30 * (g / 11), 20, 30)
                             : PictureCell(kCharsPicture, 280 + 40 * (g - kFirstCommand), 210, 40, 30);
         }
         cutFrom = source;
+        cut = true;
     }
     return glyphs;
 }
