@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "objects/character.h"
+#include "objects/list_capacities.h"
 #include "objects/task_list.h"
 
 namespace {
@@ -58,7 +59,8 @@ struct Spark : Character {
 
 // Capacities of the stage's lists: shots, enemies, bullets, beam segments,
 // particles, items.
-constexpr int kCapacities[] = {300, 100, 4096, 3000, 3000, 1024};
+constexpr int kCapacities[] = {kMyShotListSize,   kEnemyListSize,    kEShotListSize,
+                               kPLaserListSize,   kParticleListSize, kItemListSize};
 
 struct Stage {
     std::vector<std::unique_ptr<TaskList>> lists;
@@ -105,7 +107,7 @@ BENCHMARK(BM_FullListsUpdatePass)->Unit(benchmark::kMicrosecond);
 // The bullet list kept full while 1 in 8 bullets expire and are replaced
 // every frame: taking and releasing nodes with the pass running.
 void BM_BulletChurn(benchmark::State& state) {
-    TaskList bullets(4096, NodeSizeFor<Spark>());
+    TaskList bullets(kEShotListSize, NodeSizeFor<Spark>());
     int frame = 0;
     while (Spawn<Spark>(bullets, 210.0f, 270.0f, 8 + frame++ % 8) != nullptr) {
     }
