@@ -89,6 +89,8 @@ float EdgeDistance(float x, float y, float a) {
 
 void DrawBeamQuad(KitImage image, float x, float y, float a, float backHalfWidth,
                   float frontHalfWidth, float length, bool anchored) {
+    // A broken angle would give corners no integer can hold: draw nothing.
+    if (!std::isfinite(a)) return;
     // Nudge off the axes so the quad never degenerates.
     for (int guard = 0; guard < 100; ++guard) {
         if (std::fabs(SinF(a)) >= 0.00001f && std::fabs(CosF(a)) >= 0.00001f) break;
