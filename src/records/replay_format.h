@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/input.h"
 
@@ -101,3 +102,17 @@ int64_t ReplayStageBytes(int32_t runCount);
 StageSnapshot MakeStageSnapshot();
 // False (and nothing changed) when a value is outside what the game can hold.
 bool RestoreStageSnapshot(const StageSnapshot& snapshot);
+
+// The log line (UTF-8, with its line feed) for the first fault of a replay
+// header, or null when the header is sound.
+const char* ReplayHeaderFault(const ReplayHeader& header);
+
+// The header of a stage input file's bytes; false when they are shorter than
+// the header, its run count is negative or above the record's room, or the
+// runs it counts are not all there.
+bool ParseStageInput(std::string_view bytes, StageInputHeader& header);
+
+// The whole file at a game path; false when it cannot be read.
+bool ReadGameFile(const std::string& gamePath, std::string& bytes);
+// Creates a folder below the working directory if it is missing.
+bool EnsureGameFolder(const char* gamePath);
