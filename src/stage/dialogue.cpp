@@ -29,6 +29,12 @@ void CopyLine(char (&to)[kDialogueLineBytes], const char (&from)[kDialogueLineBy
     std::memcpy(to, from, kDialogueLineBytes - 1);
 }
 
+int32_t LineWidth(const char* line, KitFont font) {
+    if (line[0] == '\0' || font < 0) return 0;
+    const int width = GetStringWidthWithFont(line, font);
+    return width > 0 ? width : 0;
+}
+
 bool SpeaksFromLeft(int group) {
     return (group >= 1 && group <= 4) || (group >= 11 && group <= 13);
 }
@@ -37,8 +43,8 @@ void FillBox(DialogueBox& box, const DialogueRecord& r) {
     box.font = FontOfSize(kBoxFontSize);
     CopyLine(box.line1, r.line1);
     CopyLine(box.line2, r.line2);
-    box.width1 = box.line1[0] != '\0' ? GetStringWidthWithFont(box.line1, box.font) : 0;
-    box.width2 = box.line2[0] != '\0' ? GetStringWidthWithFont(box.line2, box.font) : 0;
+    box.width1 = LineWidth(box.line1, box.font);
+    box.width2 = LineWidth(box.line2, box.font);
     box.group = static_cast<uint8_t>(r.param / 10);
     box.expression = static_cast<uint8_t>(r.param % 10);
     box.leftSide = SpeaksFromLeft(r.param / 10) ? 1 : 0;
