@@ -2,6 +2,7 @@
 // (no window: sounds and music without loaded tracks do nothing).
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,10 @@
 #include "app/input.h"
 #include "app/play_state.h"
 #include "app/scene_title.h"
+#include "app/sound_table.h"
+#include "kit/paths.h"
 #include "records/score_file.h"
+#include "sound_tone.h"
 #include "startup_test_support.h"
 
 namespace {
@@ -248,6 +252,33 @@ TEST_F(TitleSceneTest, DisplayDefaultsAndApply) {
     EXPECT_EQ(title.panel, kPanelOptions);
     EXPECT_EQ(GameConfig.shotTrans, 8);
     EXPECT_EQ(GameConfig.skipFrame, 0);
+}
+
+TEST_F(TitleSceneTest, MusicAtVolumeZeroStopsAndRaisingItStartsItAgain) {
+    std::filesystem::create_directories("audio");
+    std::ofstream(NativePath("audio\\title.ogg"), std::ios::binary) << OggTone(44100);
+    KitSound music = LoadSoundFile("audio\\title.ogg");
+    if (music == -1) GTEST_SKIP() << "the kit cannot load sounds";
+    MusicSounds[kMusicTitle] = music;
+    GameConfig.bgmVolume = 1;
+
+    Activate();
+    Frame(0);  // the music starts on frame 3
+    EXPECT_TRUE(IsSoundPlaying(music));
+    Down(4);
+    Press(kDecide);  // Option, on the music volume
+    Press(kPadLeft);
+    EXPECT_EQ(GameConfig.bgmVolume, 0);
+    EXPECT_FALSE(IsSoundPlaying(music));
+    for (int i = 0; i < 70; ++i) Frame(0);
+    EXPECT_FALSE(IsSoundPlaying(music));
+    Press(kPadRight);
+    EXPECT_TRUE(IsSoundPlaying(music));
+
+    ASSERT_TRUE(title.Finalize());
+    EXPECT_FALSE(IsSoundPlaying(music));
+    DeleteSound(music);
+    MusicSounds[kMusicTitle] = -1;
 }
 
 }  // namespace
