@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/fonts.h"
+#include "app/picture_table.h"
+#include "kit/kit.h"
+#include "kit/text_encoding.h"
+#include "stage/dialogue.h"
+
+namespace {
+
+// Draws into a field-sized picture with a started headless kit, the
+// generated pictures and the program fonts.
+class DialogueDrawTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const char* run = std::getenv("ORRANDEL_RUN_DIR");
+        ASSERT_NE(run, nullptr) << "ORRANDEL_RUN_DIR names the generated run directory";
+        previousDir_ = std::filesystem::current_path();
+        std::filesystem::current_path(run);  // only read from
+        KitOptions options;
+        options.headless = true;
+        options.messageBoxes = false;
+        SetKitOptions(options);
+        ASSERT_EQ(KitStart(), 0);
+        started_ = true;
+        SetDefaultFontFace("IPAGothic");
+        ASSERT_TRUE(LoadImages());
+        ASSERT_TRUE(CreateFonts());
+    }
+    static void TearDownTestSuite() {
+        if (started_) {
+            DeleteFonts();
+            ReleasePictures();
+            KitEnd();
+        }
+        started_ = false;
+        std::error_code ec;
+        std::filesystem::current_path(previousDir_, ec);
+    }
+    void SetUp() override {
+        field_ = MakeScreenImage(440, 560, false);
+        ASSERT_NE(field_, -1);
+    }
+    void TearDown() override {
+        SetDrawTarget(kBackBuffer);
+        if (field_ != -1) DeleteImage(field_);
+    }
+
+    // A mid-grey field with the player's boxes drawn over it.
+    std::string Render(const DialoguePlayer& p) {
+        SetDrawTarget(field_);
+        SetBlendMode(kBlendNone, 0);
+        DrawRectangle(0, 0, 440, 560, MakeColor(120, 140, 120), true);
+        DrawDialogue(p);
+        std::string rgba;
+        int w = 0, h = 0;
+        EXPECT_EQ(ReadImagePixels(field_, &rgba, &w, &h), 0);
+        return rgba;
+    }
+    static int Diff(const std::string& a, const std::string& b, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x)
+                n += std::memcmp(&a[(static_cast<size_t>(y) * 440 + x) * 4], &b[(static_cast<size_t>(y) * 440 + x) * 4], 3) != 0;
+        return n;
+    }
+    static void SavePng(KitImage image, const char* name) {
+        const char* dir = std::getenv("ORRANDEL_BUILD_DIR");
+        SaveImagePng(image, std::string(dir ? dir : "/tmp") + "/" + name);
+    }
+
+    static DialoguePlayer Box(uint16_t speaker, const char* utf8a, const char* utf8b) {
+        DialoguePlayer p;
+        p.active = 1;
+        p.timer = 60;  // settled in place
+        const std::string a = Utf8ToSjis(utf8a), b = Utf8ToSjis(utf8b);
+        const char* lines[2] = {a.c_str(), b.c_str()};
+        char* fields[2] = {p.current.line1, p.current.line2};
+        for (int i = 0; i < 2; ++i) std::strncpy(fields[i], lines[i], kDialogueLineBytes - 1);
+        p.current.font = FontOfSize(16);
+        p.current.width1 = GetStringWidthWithFont(p.current.line1, p.current.font);
+        p.current.width2 = GetStringWidthWithFont(p.current.line2, p.current.font);
+        p.current.group = static_cast<uint8_t>(speaker / 10);
+        p.current.expression = static_cast<uint8_t>(speaker % 10);
+        const int g = speaker / 10;
+        p.current.leftSide = (g >= 1 && g <= 4) || (g >= 11 && g <= 13);
+        p.current.hasText = 1;
+        return p;
+    }
+
+    KitImage field_ = -1;
+    static inline bool started_ = false;
+    static inline std::filesystem::path previousDir_;
+};
+
+TEST_F(DialogueDrawTest, BoxNamePlateAndTextLandOnTheirSide) {
+    const DialoguePlayer left = Box(10, "風が変わったわね。", "この先に何かいる。");
+    const std::string shown = Render(left);
+    SavePng(field_, "dialogue_left.png");
+    DialoguePlayer hidden = left;
+    hidden.current.expression = 7;
+    const std::string noPlate = Render(hidden);
+    DialoguePlayer empty = left;
+    empty.current.hasText = 0;
+    const std::string bare = Render(empty);
+
+    // Box at y 430: plate (80x40 at half size) at (140, 448), lines from y 476.
+    EXPECT_GT(Diff(shown, noPlate, 140, 448, 180, 468), 40) << "plate";
+    EXPECT_EQ(Diff(shown, noPlate, 0, 0, 440, 447), 0) << "only the plate differs";
+    EXPECT_GT(Diff(noPlate, bare, 140, 476, 300, 512), 100) << "text";
+    EXPECT_GT(Diff(noPlate, bare, 10, 440, 140, 530), 100) << "backdrop";
+    EXPECT_EQ(Diff(noPlate, bare, 0, 0, 440, 430), 0) << "nothing above the box";
+
+    // A right-hand speaker's plate ends at x 300.
+    const DialoguePlayer right = Box(50, "迷い込んだのは", "そちらでしょう？");
+    const std::string rightShown = Render(right);
+    SavePng(field_, "dialogue_right.png");
+    DialoguePlayer rightHidden = right;
+    rightHidden.current.expression = 9;
+    const std::string rightNoPlate = Render(rightHidden);
+    EXPECT_GT(Diff(rightShown, rightNoPlate, 230, 448, 300, 468), 40);
+    EXPECT_EQ(Diff(rightShown, rightNoPlate, 300, 440, 440, 560), 0);
+}
+
+TEST_F(DialogueDrawTest, SlidingBoxesFadeInAndOut) {
+    DialoguePlayer onlyCurrent = Box(10, "一行目", "二行目");
+    DialoguePlayer onlyPrevious = onlyCurrent;
+    onlyPrevious.previous = onlyPrevious.current;
+    onlyPrevious.current.hasText = 0;
+    DialoguePlayer none = onlyPrevious;
+    none.previous.hasText = 0;
+    const std::string bare = Render(none);
+    struct Case {
+        int timer;
+        bool current, previous;  // visible at all
+    };
+    // The new box shows from frame 21, the old one until frame 19.
+    const Case cases[] = {{0, false, true}, {10, false, true}, {19, false, true},
+                          {20, false, false}, {21, true, false}, {30, true, false}};
+    for (const Case& c : cases) {
+        onlyCurrent.timer = onlyPrevious.timer = static_cast<uint16_t>(c.timer);
+        EXPECT_EQ(Diff(Render(onlyCurrent), bare, 0, 0, 440, 560) > 0, c.current) << "timer " << c.timer;
+        EXPECT_EQ(Diff(Render(onlyPrevious), bare, 0, 0, 440, 560) > 0, c.previous) << "timer " << c.timer;
+    }
+    // Half way in: the new box stands 20 pixels lower than where it settles.
+    DialoguePlayer both = onlyCurrent;
+    both.previous = both.current;
+    both.timer = 30;
+    const std::string sliding = Render(both);
+    SavePng(field_, "dialogue_slide.png");
+    both.timer = 40;
+    const std::string settled = Render(both);
+    EXPECT_EQ(Diff(sliding, bare, 0, 0, 440, 449), 0);
+    EXPECT_GT(Diff(settled, bare, 0, 440, 440, 449), 0);
+}
+
+}  // namespace
