@@ -6,6 +6,7 @@
 #include "app/scene_title.h"
 #include "kit/kit.h"
 #include "kit/text_encoding.h"
+#include "stage/scene_stage.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ std::unique_ptr<Scene_Base> MakeGameScene(int sceneId) {
     switch (sceneId) {
         case kSceneTitle:
             return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_Title());
+        case kSceneStage: {
+            Scene_Stage* stage = new (std::nothrow) Scene_Stage();
+            CurrentStage = stage;
+            return std::unique_ptr<Scene_Base>(stage);
+        }
         default:
             return nullptr;  // scenes still to come
     }

@@ -44,3 +44,19 @@ void NextStage() {
     p.itemsCollected = p.itemsSpawned = p.bombsUsed = p.misses = p.bombsAtMisses = 0;
     p.stageStartTime = 0;
 }
+
+bool ContinuesUsedUp() { return PlayState.scoreLow % 100 == kMaxContinues; }
+
+void ApplyContinue() {
+    PlayStateRecord& p = PlayState;
+    p.scoreLow = p.scoreLow % 100 + 1;
+    p.lives = 3;
+    p.replaySavable = 0;
+}
+
+void RetryRun(bool practice, bool slowHeld) {
+    uint16_t stage = PlayState.stage;
+    ResetPlayState(true);
+    if (practice) PlayState.stage = stage;
+    if (slowHeld) PlayState.difficulty = static_cast<uint16_t>((PlayState.difficulty + 5) % 6);
+}

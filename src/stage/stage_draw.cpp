@@ -1,0 +1,107 @@
+// The stage picture: the information panel, the field picture with its layers
+// and fades, the field copied beside the panel (darkened under a menu), the
+// frame around it and the result banners on top.
+#include "app/play_state.h"
+#include "objects/enemy_base.h"
+#include "stage/global_info.h"
+#include "stage/info_panel.h"
+#include "stage/information.h"
+#include "stage/scene_stage.h"
+#include "stage/stage_fades.h"
+
+namespace {
+
+// Field area of the game screen and where the field picture lands on it.
+constexpr int kFieldLeft = 350, kFieldTop = 30, kFieldRight = 770, kFieldBottom = 570;
+constexpr float kFieldImageX = 340.0f, kFieldImageY = 20.0f;
+
+void DrawEach(TaskList& list) {
+    list.ForEach([](Task& t) { static_cast<Character&>(t).Draw(); });
+}
+
+// Bosses lie under every enemy; enemies of lower layer numbers on top.
+void DrawEnemyLayers(TaskList& bosses, TaskList& enemies) {
+    bosses.ForEach([](Task& t) { static_cast<Unit&>(t).DrawUnit(); });
+    for (int layer = 12; layer >= 0; --layer) {
+        enemies.ForEach([layer](Task& t) {
+            Enemy& e = static_cast<Enemy&>(t);
+            if (e.drawLayer == layer) e.DrawUnit();
+        });
+    }
+}
+
+}  // namespace
+
+void Scene_Stage::Draw() {
+    SetDrawTarget(GameScreen);
+    ResetClipRect();
+    DrawInfoPanel(PlayState, fieldGauge, frameCount, RecordMode());
+
+    SetDrawTarget(fieldImage);
+    SetClipRect(0, 0, kFieldImageWidth, kFieldImageHeight);
+    SetBlendMode(kBlendNone, 255);
+    DrawRectangle(0, 0, kFieldImageWidth, kFieldImageHeight, MakeColor(0, 0, 0), true);
+    if (!backgroundHidden) {
+        // FIELD BACKGROUND: the 3D field and its objects.
+    }
+    SetBlendMode(kBlendNone, 255);
+    // BOSS: the current boss's backdrop (DrawSpellBackground) when currentBoss is set.
+    // FIELD: the field tint while fieldGauge or fieldAfter is non-zero.
+    // LEAVES: the leaf list.
+    SetBlendMode(kBlendNone, 255);
+    DrawLayers();
+    DrawStageFades(frameCount, endFrame);
+
+    SetDrawTarget(GameScreen);
+    SetClipRect(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom);
+    if (IsPlayState(state)) {
+        SetBlendMode(kBlendNone, 255);
+        DrawImage(kFieldImageX, kFieldImageY, fieldImage, false);
+    } else {
+        // A soft triple copy under a dark veil: the menu reads over a blurred field.
+        SetBlendMode(kBlendAlpha, 127);
+        DrawImage(kFieldImageX - 3, kFieldImageY - 2, fieldImage, false);
+        DrawImage(kFieldImageX + 3, kFieldImageY - 2, fieldImage, false);
+        DrawImage(kFieldImageX, kFieldImageY + 4, fieldImage, false);
+        DrawRectangle(kFieldLeft, kFieldTop, kFieldRight, kFieldBottom, MakeColor(0, 0, 0), true);
+        SetBlendMode(kBlendNone, 255);
+        DrawMenu();
+    }
+    DrawFieldFrame();
+    ResetClipRect();
+    DrawBanners(lists[kListInfo]);
+}
+
+void Scene_Stage::DrawFieldFrame() {
+    for (int i = 0; i <= 6; ++i) {
+        SetBlendMode(kBlendAlpha, 255 - 30 * i);
+        DrawRectangle(kFieldLeft + i, kFieldTop + i, kFieldRight - i, kFieldBottom - i, MakeColor(255, 191, 155),
+                      false);
+    }
+    SetBlendMode(kBlendNone, 255);
+}
+
+void Scene_Stage::DrawLayers() {
+    // BARRIERS: the barrier list's ring pass, then its core pass.
+    // PARTICLES: layers 0 and 1.
+    DrawEach(lists[kListShot]);
+    // PARTICLES: layer 2.
+    DrawEnemyLayers(lists[kListBoss], lists[kListEnemy]);
+    // PARTICLES: layer 3.
+    DrawEach(lists[kListItem]);
+    // PARTICLES: layer 4.
+    DrawEach(lists[kListShip]);
+    // PARTICLES: layer 5.
+    DrawEach(lists[kListBomb]);
+    // PARTICLES: layer 6.
+    // BULLETS: layers 0 and 1 of the bullet and beam lists.
+    // PARTICLES: layer 7.
+    // BULLETS: layers 2 to 5.
+    // PARTICLES: layers 8 and 9.
+    // BULLETS: layers 6 to 10.
+    // SHIP: the ship's overlay.
+    // PARTICLES: layer 10.
+    DrawNotices(lists[kListNotice]);
+    if (dialogue.active) DrawDialogue(dialogue);
+    if (tally != nullptr) DrawTally(*tally);
+}

@@ -1,0 +1,56 @@
+// After every frame: the music start, extends, and whether the stage ends.
+#include "app/music.h"
+#include "app/play_state.h"
+#include "app/sound_table.h"
+#include "records/score_file.h"
+#include "stage/play_state_reset.h"
+#include "stage/scene_stage.h"
+#include "stage/stage_extends.h"
+
+namespace {
+
+constexpr int kLastStage = 2;  // a normal game has two stages
+
+}  // namespace
+
+int Scene_Stage::EndOfFrameChecks() {
+    PlayStateRecord& p = PlayState;
+    if (frameCount == 3) {
+        if (p.stage == 1) PlayMusic(kMusicStage1, false);
+        if (p.stage == 2) PlayMusic(kMusicStage2, false);
+    }
+    CheckExtend();
+
+    if (state == kStageRunOver) return kSceneResult;
+    if (endFrame == 0) return kSceneStay;
+
+    switch (p.playMode) {
+        case 0:
+            if (frameCount >= endFrame) {
+                stageCleared = 1;
+                const int cleared = p.stage;
+                NextStage();
+                return cleared >= kLastStage ? kSceneResult : kSceneStage;
+            }
+            return kSceneStay;
+        case 1:
+            if (state == kStageClear) {
+                const ScoreRecord* record = PracticeRecord(p.character, p.difficulty, p.stage);
+                if (record && PracticeRecordBeaten(*record, p.scoreHigh, p.scoreLow, true)) {
+                    state = kStageNameEntryClear;
+                    menuLevel = kMenuNameClear;
+                    nameEntry = NameEntry{};
+                    newRecord = 1;
+                } else {
+                    ShowPracticeMenu(kStagePracticeMenu, kMenuPracticeClear);
+                }
+            }
+            return kSceneStay;
+        case 2:
+            state = kStageReplayDone;
+            p.playMode = 5;
+            return kSceneReplay;
+        default:
+            return kSceneStay;
+    }
+}

@@ -1,0 +1,31 @@
+// The stage's per-frame input: the pause key, then the frame's buttons and
+// stick, recorded (or played back) only while play runs.
+#include "app/config.h"
+#include "app/play_state.h"
+#include "stage/scene_stage.h"
+
+void Scene_Stage::TogglePause() {
+    if (state == kStagePlaying) {
+        state = kStagePaused;
+        menuLevel = kMenuPause;
+        mainCursor.selected = 0;
+        confirmCursor.selected = 1;
+    } else if (state == kStagePaused) {
+        state = kStagePlaying;
+    }
+}
+
+void Scene_Stage::ReadStageInput() {
+    if (PadBits.pressed & GameConfig.buttons[4]) TogglePause();
+    const uint8_t previous = input.buttons;
+    const bool replaying = PlayState.playMode == 2 && IsPlayState(state);
+    if (replaying) {
+        PlaybackInput(inputRecord, input);
+    } else {
+        input.buttons = MakeButtons(PadBits.held);
+        input.stickX = static_cast<uint8_t>(StickX + 127);
+        input.stickY = static_cast<uint8_t>(StickY + 127);
+        if (IsPlayState(state)) RecordInput(inputRecord, input);
+    }
+    input.pressed = static_cast<uint8_t>(input.buttons & ~previous);
+}

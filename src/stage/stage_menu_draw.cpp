@@ -1,0 +1,93 @@
+// The menus drawn over the darkened field: pause and its confirmations, the
+// practice menus with the record name, and the continue offer.
+#include <string>
+
+#include "app/digits.h"
+#include "app/fonts.h"
+#include "app/play_state.h"
+#include "app/text_table.h"
+#include "kit/text_encoding.h"
+#include "stage/scene_stage.h"
+
+namespace {
+
+const KitColor kWhite = MakeColor(255, 255, 255);
+const KitColor kGrey = MakeColor(96, 96, 96);
+const KitColor kEdge = MakeColor(16, 16, 16);
+
+void Text(int x, int y, const std::string& sjis, KitColor color, int size = 24) {
+    DrawStringWithFont(float(x), float(y), sjis, color, FontOfSize(size), kEdge);
+}
+
+std::string Utf8(const char* text) { return Utf8ToSjis(text); }
+
+// Items one under another; the selected one white.
+void Items(const std::string* items, int count, int x, const int* ys, int selected) {
+    for (int i = 0; i < count; ++i) Text(x, ys[i], items[i], i == selected ? kWhite : kGrey);
+}
+
+int64_t RunScore() {
+    return int64_t(PlayState.scoreHigh) * 100000000 + PlayState.scoreLow;
+}
+
+}  // namespace
+
+void Scene_Stage::DrawMenu() {
+    SetBlendMode(kBlendNone, 255);
+    const int t = frameCount;
+    switch (menuLevel) {
+        case kMenuPause: {
+            Text(374, 250, TextRow(66), kWhite);
+            const std::string items[3] = {Utf8("ゲームを続ける"), Utf8("もう一度初めから"), Utf8("タイトルに戻る")};
+            const int ys[3] = {294, 324, 354};
+            Items(items, 3, 414, ys, mainCursor.selected);
+            break;
+        }
+        case kMenuRetryConfirm:
+        case kMenuTitleConfirm: {
+            Text(374, 250, Utf8(menuLevel == kMenuRetryConfirm ? "本当にやり直しますか？" : "本当にタイトルに戻りますか？"),
+                 kWhite);
+            const std::string items[2] = {TextRow(64), TextRow(65)};
+            const int ys[2] = {294, 324};
+            Items(items, 2, 414, ys, confirmCursor.selected);
+            break;
+        }
+        case kMenuPracticeClear:
+        case kMenuPracticeOver: {
+            Text(414, 160, TextRow(menuLevel == kMenuPracticeClear ? 67 : 68), kWhite);
+            if (newRecord) {
+                Text(414, 200, "New Record!", kWhite, 14);
+                DrawName(240, nameEntry, 414, NameGlyphs(), 16, t, false);
+            }
+            DrawScore(RunScore(), 738, 260, kDigitsLarge, 40, 60, true, 1.0f);
+            std::string items[3];
+            if (menuLevel == kMenuPracticeClear) {
+                items[0] = Utf8("再挑戦"), items[1] = Utf8("リプレイを保存"), items[2] = Utf8("タイトルに戻る");
+            } else {
+                items[0] = TextRow(75), items[1] = TextRow(76), items[2] = TextRow(77);
+            }
+            const int ys[3] = {300, 324, 348};
+            Items(items, 3, 414, ys, mainCursor.selected);
+            break;
+        }
+        case kMenuNameClear:
+        case kMenuNameOver:
+            Text(414, 160, TextRow(menuLevel == kMenuNameClear ? 67 : 68), kWhite);
+            Text(414, 200, "New Record!", kWhite, 14);
+            Text(414, 220, "Enter Your Name:", kWhite, 14);
+            DrawName(240, nameEntry, 414, NameGlyphs(), 16, t, true);
+            DrawNameGridSmall(nameEntry, NameGlyphs(), t);
+            DrawScore(RunScore(), 738, 260, kDigitsSmall, 14, 20, true, 1.0f);
+            break;
+        case kMenuContinue: {
+            Text(414, 160, TextRow(68), kWhite);
+            Text(414, 300, TextRow(72), continueCursor.selected == 0 ? kWhite : kGrey);
+            Text(414, 348, TextRow(73), continueCursor.selected == 1 ? kWhite : kGrey);
+            Text(534, 324, TextRow(74), continueCursor.selected == 0 ? kWhite : kGrey, 14);
+            break;
+        }
+        default:
+            break;
+    }
+    SetBlendMode(kBlendNone, 255);
+}

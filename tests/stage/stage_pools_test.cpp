@@ -1,0 +1,76 @@
+// The stage's task lists: their capacities, made once at Init, and no heap
+// allocation at all while the stage plays.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "objects/attack.h"
+#include "objects/enemy_base.h"
+#include "stage_fixture.h"
+
+// The replacement pairs malloc with free; g++ cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+
+std::atomic<bool> countAllocations{false};
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// Counts every allocation of the test binary while counting is switched on.
+void* operator new(std::size_t size) {
+    if (countAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace stagetest {
+namespace {
+
+using StagePools = StageTest;
+
+TEST_F(StagePools, EveryListHasItsCapacityAndRoomForItsObjects) {
+    const int capacities[kStageListCount] = {2, 300, 10, 100, 4096, 3000, 100, 10,
+                                             3000, 1024, 300, 2, 10, 60, 500, 3};
+    Start();
+    for (int id = 0; id < kStageListCount; ++id) {
+        TaskList& list = stage->lists[StageListId(id)];
+        EXPECT_EQ(list.Capacity(), capacities[id]) << "list " << id;
+        EXPECT_TRUE(list.Empty());
+    }
+    EXPECT_GE(stage->lists[kListEnemy].Pool().NodeSize(), sizeof(Enemy));
+    EXPECT_GE(stage->lists[kListBullet].Pool().NodeSize(), sizeof(Attack));
+}
+
+TEST_F(StagePools, PlayAllocatesNothingAndKeepsItsPools) {
+    Start();
+    Task* sentinels[kStageListCount];
+    for (int id = 0; id < kStageListCount; ++id) sentinels[id] = stage->lists[StageListId(id)].Sentinel();
+
+    allocations = 0;
+    countAllocations = true;
+    for (int i = 0; i < 600; ++i) Frame(i % 40 < 20 ? kShot : kPadLeft);
+    stage->StageClearEvent();
+    for (int i = 0; i < 400; ++i) Frame(kSwitch);
+    countAllocations = false;
+
+    EXPECT_EQ(allocations.load(), 0);
+    for (int id = 0; id < kStageListCount; ++id)
+        EXPECT_EQ(stage->lists[StageListId(id)].Sentinel(), sentinels[id]) << "list " << id;
+}
+
+TEST_F(StagePools, FinalizeFreesTheListsAndLeavesNoCurrentStage) {
+    Start();
+    EXPECT_EQ(CurrentStage, stage.get());
+    ASSERT_TRUE(stage->Finalize());
+    EXPECT_FALSE(stage->lists.Created());
+    EXPECT_EQ(stage->fieldImage, -1);
+    EXPECT_EQ(CurrentStage, nullptr);
+    stage.reset();
+}
+
+}  // namespace
+}  // namespace stagetest

@@ -1,0 +1,100 @@
+// What the stage shows: the framed field beside the panel, and the menus over
+// the darkened field. With ORRANDEL_STAGE_SHOTS set to a folder the pictures
+// are also written there to be looked at.
+#include <cstdlib>
+#include <string>
+
+#include "kit/paths.h"
+#include "stage_fixture.h"
+
+namespace stagetest {
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+class StageScreens : public StageTest {
+protected:
+    // Draws the frame into GameScreen and reads it back.
+    void Shoot(const char* name) {
+        stage->Draw();
+        int w = 0, h = 0;
+        ASSERT_EQ(ReadImagePixels(GameScreen, &pixels, &w, &h), 0);
+        ASSERT_EQ(w, kGameScreenWidth);
+        if (const char* dir = std::getenv("ORRANDEL_STAGE_SHOTS"))
+            SaveImagePng(GameScreen, std::string(dir) + "/" + name + ".png");
+    }
+    Pixel At(int x, int y) const {
+        const size_t i = (size_t(y) * kGameScreenWidth + size_t(x)) * 4;
+        return {uint8_t(pixels[i]), uint8_t(pixels[i + 1]), uint8_t(pixels[i + 2])};
+    }
+    // Pixels of near-white text in a rectangle of the screen.
+    int WhitePixels(int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) {
+                Pixel p = At(x, y);
+                n += p.r > 230 && p.g > 230 && p.b > 230;
+            }
+        return n;
+    }
+    std::string pixels;
+};
+
+TEST_F(StageScreens, FramedFieldBesideThePanel) {
+    Start();
+    for (int i = 0; i < 130; ++i) Frame();  // past the fade-in
+    Shoot("stage_play");
+    Pixel frame = At(350, 300);
+    EXPECT_EQ(frame.r, 255);
+    EXPECT_EQ(frame.g, 191);
+    EXPECT_EQ(frame.b, 155);
+    Pixel field = At(560, 300);
+    EXPECT_LT(field.r + field.g + field.b, 30) << "an empty field is black";
+}
+
+TEST_F(StageScreens, PauseMenuOverTheDarkenedField) {
+    Start();
+    for (int i = 0; i < 130; ++i) Frame();
+    Press(kPause);
+    Press(kPadDown);
+    Shoot("stage_pause");
+    EXPECT_GT(WhitePixels(414, 324, 600, 350), 30) << "the selected item is white";
+    EXPECT_EQ(WhitePixels(414, 294, 600, 320), 0) << "the others grey";
+}
+
+TEST_F(StageScreens, ContinueOffer) {
+    Start();
+    for (int i = 0; i < 130; ++i) Frame();
+    PlayState.scoreLow = 12345678;
+    stage->OnLastLifeLost();
+    Frame();
+    Shoot("stage_continue");
+    EXPECT_GT(WhitePixels(414, 300, 600, 326), 30);
+}
+
+TEST_F(StageScreens, PracticeNameEntry) {
+    Start(1, 1);
+    for (int i = 0; i < 130; ++i) Frame();
+    PlayState.scoreLow = 1234567;
+    stage->OnLastLifeLost();
+    Press(kShot);
+    Shoot("stage_name_entry");
+    EXPECT_GT(WhitePixels(414, 200, 600, 236), 30) << "New Record! and the prompt";
+}
+
+TEST_F(StageScreens, TallyPanelInTheField) {
+    Start();
+    for (int i = 0; i < 130; ++i) Frame();
+    PlayState.graze = 123;
+    PlayState.misses = 2;
+    stage->StageClearEvent();
+    for (int i = 0; i < 400; ++i) Frame();
+    Shoot("stage_tally");
+    Pixel panel = At(560, 150);
+    EXPECT_GT(panel.r + panel.g + panel.b, 60) << "the panel lies over the black field";
+}
+
+}  // namespace
+}  // namespace stagetest
