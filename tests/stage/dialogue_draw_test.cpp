@@ -6,10 +6,12 @@
 #include <string>
 
 #include "app/fonts.h"
+#include "app/input.h"
 #include "app/picture_table.h"
 #include "kit/kit.h"
 #include "kit/text_encoding.h"
 #include "stage/dialogue.h"
+#include "dialogue_test_records.h"
 
 namespace {
 
@@ -74,22 +76,15 @@ protected:
         SaveImagePng(image, std::string(dir ? dir : "/tmp") + "/" + name);
     }
 
+    // A player showing one settled box, filled by the dialogue step itself.
     static DialoguePlayer Box(uint16_t speaker, const char* utf8a, const char* utf8b) {
+        using namespace dialoguetest;
         DialoguePlayer p;
-        p.active = 1;
-        p.timer = 60;  // settled in place
-        const std::string a = Utf8ToSjis(utf8a), b = Utf8ToSjis(utf8b);
-        const char* lines[2] = {a.c_str(), b.c_str()};
-        char* fields[2] = {p.current.line1, p.current.line2};
-        for (int i = 0; i < 2; ++i) std::strncpy(fields[i], lines[i], kDialogueLineBytes - 1);
-        p.current.font = FontOfSize(16);
-        p.current.width1 = GetStringWidthWithFont(p.current.line1, p.current.font);
-        p.current.width2 = GetStringWidthWithFont(p.current.line2, p.current.font);
-        p.current.group = static_cast<uint8_t>(speaker / 10);
-        p.current.expression = static_cast<uint8_t>(speaker % 10);
-        const int g = speaker / 10;
-        p.current.leftSide = (g >= 1 && g <= 4) || (g >= 11 && g <= 13);
-        p.current.hasText = 1;
+        EXPECT_TRUE(Load(p, Encode({{kDialogueSay, Utf8ToSjis(utf8a), Utf8ToSjis(utf8b), speaker}})));
+        StartDialogue(p);
+        DialogueStep(p, FrameInput{}, nullptr);
+        EXPECT_GT(p.current.width1, 0);
+        p.timer = 60;
         return p;
     }
 

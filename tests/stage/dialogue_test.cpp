@@ -6,45 +6,14 @@
 #include <vector>
 
 #include "app/input.h"
+#include "dialogue_test_records.h"
 #include "stage/dialogue.h"
 
 namespace {
 
 constexpr uint8_t kShot = 0x10, kSwitch = 0x80;
 
-struct Cmd {
-    uint16_t command;
-    std::string line1 = "";
-    std::string line2 = "";
-    uint16_t param = 0;
-};
-
-Cmd Say(const std::string& text, uint16_t speaker = 10) { return {kDialogueSay, text, "", speaker}; }
-
-void PutU32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-std::string Encode(const std::vector<Cmd>& cmds, uint32_t recordSize = kDialogueRecordSize) {
-    std::string out;
-    PutU32(out, recordSize);
-    PutU32(out, static_cast<uint32_t>(cmds.size()));
-    for (const Cmd& c : cmds) {
-        out += static_cast<char>(c.command & 0xFF);
-        out += static_cast<char>(c.command >> 8);
-        std::string l1 = c.line1, l2 = c.line2;
-        l1.resize(64, '\0');
-        l2.resize(64, '\0');
-        out += l1 + l2;
-        out += static_cast<char>(c.param & 0xFF);
-        out += static_cast<char>(c.param >> 8);
-    }
-    return out;
-}
-
-bool Load(DialoguePlayer& p, const std::string& bytes) {
-    return LoadDialogue(p, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()));
-}
+using namespace dialoguetest;
 
 // A loaded player, started as the script's dialogue event starts it.
 DialoguePlayer Started(const std::vector<Cmd>& cmds) {
