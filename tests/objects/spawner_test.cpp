@@ -6,6 +6,7 @@
 
 #include "objects/spawner.h"
 #include "objects/spawner_host.h"
+#include "stage/stage_data_guarded_bytes.h"
 
 namespace {
 
@@ -113,13 +114,12 @@ TEST(SpawnerLoad, DamagedEntriesAreRefusedWithoutReadingPastThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Copy into a buffer of exactly the entry's size so a read past it
-        // shows under the address sanitizer and valgrind.
-        std::vector<uint8_t> exact(c.bytes.begin(), c.bytes.end());
+        GuardedBytes exact(c.bytes);
+        ASSERT_TRUE(exact.Ok());
         SpawnTable table;
         table.records.resize(3);
         table.cursor = 1;
-        EXPECT_FALSE(LoadSpawnTable(table, exact.empty() ? nullptr : exact.data(), static_cast<uint32_t>(exact.size())));
+        EXPECT_FALSE(LoadSpawnTable(table, exact.Data(), exact.Size()));
         EXPECT_TRUE(table.records.empty());
         EXPECT_EQ(table.cursor, -1);
     }

@@ -8,6 +8,7 @@
 #include "app/input.h"
 #include "dialogue_test_records.h"
 #include "stage/dialogue.h"
+#include "stage_data_guarded_bytes.h"
 
 namespace {
 
@@ -63,10 +64,11 @@ TEST(DialogueLoad, DamagedEntriesAreRefusedWithoutReadingPastThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> exact(c.bytes.begin(), c.bytes.end());  // nothing to read beyond
+        GuardedBytes exact(c.bytes);
+        ASSERT_TRUE(exact.Ok());
         DialoguePlayer p;
         p.position = 3;
-        EXPECT_FALSE(LoadDialogue(p, exact.data(), static_cast<uint32_t>(exact.size())));
+        EXPECT_FALSE(LoadDialogue(p, exact.Data(), exact.Size()));
         EXPECT_TRUE(p.records.empty());
         EXPECT_EQ(p.position, -1);
         EXPECT_EQ(p.active, 0);
