@@ -4,6 +4,7 @@
 
 #include "objects/attack.h"
 #include "objects/enemy_base.h"
+#include "objects/list_capacities.h"
 
 namespace {
 
@@ -13,22 +14,22 @@ constexpr std::size_t kSmallNode = NodeSizeFor<Attack, Enemy>() > 256 ? NodeSize
 constexpr std::size_t kLargeNode = 1024;  // the ship and the bosses carry much state
 
 constexpr StageListSpec kSpecs[kStageListCount] = {
-    {2, kLargeNode},     // ship
-    {300, kSmallNode},   // shots
-    {10, kLargeNode},    // bombs
-    {100, kLargeNode},   // enemies and familiars
-    {4096, kSmallNode},  // bullets
-    {3000, kSmallNode},  // beam segments
-    {100, kSmallNode},   // beam generators
-    {10, kSmallNode},    // notices
-    {3000, kSmallNode},  // particles
-    {1024, kSmallNode},  // items
-    {300, kSmallNode},   // spare A
-    {2, kLargeNode},     // bosses
-    {10, kSmallNode},    // spare B
-    {60, kSmallNode},    // barrier rings
-    {500, kSmallNode},   // leaves
-    {3, kSmallNode},     // result banners
+    {kMyShipListSize, kLargeNode},
+    {kMyShotListSize, kSmallNode},
+    {kMyBombListSize, kLargeNode},
+    {kEnemyListSize, kLargeNode},
+    {kEShotListSize, kSmallNode},
+    {kPLaserListSize, kSmallNode},
+    {kPLaserGeneratorListSize, kSmallNode},
+    {kInformationListSize, kSmallNode},
+    {kParticleListSize, kSmallNode},
+    {kItemListSize, kSmallNode},
+    {300, kSmallNode},  // spare A
+    {kBossListSize, kLargeNode},
+    {10, kSmallNode},   // spare B
+    {kBarrierListSize, kSmallNode},
+    {kAutumnParticleListSize, kSmallNode},
+    {kGlobalInfoListSize, kSmallNode},
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "objects/attack.h"
 #include "objects/enemy_base.h"
+#include "stage/global_info.h"
+#include "stage/information.h"
 #include "stage_fixture.h"
 
 // The replacement pairs malloc with free; g++ cannot see that.
@@ -43,6 +45,8 @@ TEST_F(StagePools, EveryListHasItsCapacityAndRoomForItsObjects) {
     }
     EXPECT_GE(stage->lists[kListEnemy].Pool().NodeSize(), sizeof(Enemy));
     EXPECT_GE(stage->lists[kListBullet].Pool().NodeSize(), sizeof(Attack));
+    EXPECT_GE(stage->lists[kListNotice].Pool().NodeSize(), sizeof(Information));
+    EXPECT_GE(stage->lists[kListInfo].Pool().NodeSize(), sizeof(GlobalInfo));
 }
 
 TEST_F(StagePools, PlayAllocatesNothingAndKeepsItsPools) {
