@@ -13,6 +13,8 @@ const char* const kHeadlessUsage =
     "                      up down left right A B C X Y Z L R E M;\n"
     "                      stick values -1000..1000; '#' starts a comment\n"
     "  --shot FRAME:FILE   write the game screen after that frame as PNG (repeatable)\n"
+    "  --caution-shot STEP:FILE  write the window during step STEP (0..51) of the\n"
+    "                      start-up caution fade as PNG (repeatable)\n"
     "  --dump-state FILE   write the play state as JSON at exit\n"
     "  --realtime          real clock and waits instead of the virtual clock\n"
     "  --help              this text\n"
@@ -72,6 +74,20 @@ bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* op
             }
             shot.file = v.substr(colon + 1);
             options->shots.push_back(shot);
+        } else if (arg == "--caution-shot") {
+            if (!value(&v)) return false;
+            size_t colon = v.find(':');
+            HeadlessShot shot;
+            int step = 0;
+            const bool zero = colon == 1 && v[0] == '0';
+            if (colon == std::string::npos || (!zero && !ParsePositive(v.substr(0, colon), &step)) ||
+                step > 51 || colon + 1 >= v.size()) {
+                *error = "--caution-shot wants STEP:FILE with STEP 0..51, not '" + v + "'";
+                return false;
+            }
+            shot.frame = step;
+            shot.file = v.substr(colon + 1);
+            options->cautionShots.push_back(shot);
         } else {
             *error = "unknown option '" + arg + "'";
             return false;

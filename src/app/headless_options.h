@@ -13,6 +13,7 @@ struct HeadlessOptions {
     int frames = 0;           // 0: run until the game ends
     std::string inputFile;    // "" : the devices (none when headless)
     std::vector<HeadlessShot> shots;
+    std::vector<HeadlessShot> cautionShots;  // frame = step of the caution fade, 0..51
     std::string dumpStateFile;
     bool realtime = false;
     bool help = false;

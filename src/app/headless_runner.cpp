@@ -40,6 +40,14 @@ int RunHeadless(int argc, const char* const* argv) {
     int pass = 0;
     int shotsWritten = 0;
     bool outputFailed = false;
+    auto save = [&](KitImage image, const std::string& file) {
+        if (SaveImagePng(image, file) == 0) {
+            ++shotsWritten;
+        } else {
+            std::fprintf(stderr, "orrandel-headless: cannot write %s\n", file.c_str());
+            outputFailed = true;
+        }
+    };
     FrameHooks hooks;
     hooks.beforeInput = [&] {
         ++pass;
@@ -49,23 +57,22 @@ int RunHeadless(int argc, const char* const* argv) {
         }
     };
     hooks.afterDraw = [&] {
-        for (const HeadlessShot& shot : options.shots) {
-            if (shot.frame != pass) continue;
-            if (SaveImagePng(GameScreen, shot.file) == 0) {
-                ++shotsWritten;
-            } else {
-                std::fprintf(stderr, "orrandel-headless: cannot write %s\n", shot.file.c_str());
-                outputFailed = true;
-            }
-        }
+        for (const HeadlessShot& shot : options.shots)
+            if (shot.frame == pass) save(GameScreen, shot.file);
         if (options.frames > 0 && pass == options.frames) RequestClose();
     };
     SetFrameHooks(hooks);
+    SetCautionFadeHook([&](int step) {
+        for (const HeadlessShot& shot : options.cautionShots)
+            if (shot.frame == step) save(kBackBuffer, shot.file);
+    });
 
     int exitCode = RunGame();
     SetFrameHooks({});
+    SetCautionFadeHook({});
 
-    size_t shotsMissing = options.shots.size() - static_cast<size_t>(shotsWritten);
+    size_t shotsMissing =
+        options.shots.size() + options.cautionShots.size() - static_cast<size_t>(shotsWritten);
     if (shotsMissing > 0 && !outputFailed) {
         std::fprintf(stderr, "orrandel-headless: the game ended after %d frames; %zu shot(s) not taken\n",
                      pass, shotsMissing);

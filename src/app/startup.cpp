@@ -16,6 +16,8 @@
 
 namespace {
 
+std::function<void(int)> cautionFadeHook;
+
 constexpr int kWindowIcon = 103;
 constexpr const char* kFontFace = "IPAGothic";
 
@@ -55,6 +57,7 @@ bool ShowCaution(Acquired& a) {
         ClearDrawTarget();
         SetDrawTint(level, level, level);
         DrawImageStretched(0, 0, static_cast<float>(w), static_cast<float>(h), a.caution, false);
+        if (cautionFadeHook) cautionFadeHook(level / 5);
         FlipScreen();
         WaitMs(17);
     }
@@ -85,6 +88,8 @@ void WarmUp() {
 }
 
 }  // namespace
+
+void SetCautionFadeHook(std::function<void(int)> hook) { cautionFadeHook = std::move(hook); }
 
 int RunGame(const SceneFactory& makeScene) {
     Acquired acquired;
