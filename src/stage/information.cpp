@@ -7,7 +7,6 @@
 #include "app/digits.h"
 #include "app/fonts.h"
 #include "app/picture_table.h"
-#include "app/text_table.h"
 #include "kit/kit.h"
 #include "objects/task_list.h"
 #include "stage/music_titles.h"
@@ -18,7 +17,25 @@ namespace {
 constexpr float kPi = 3.14159f;
 constexpr uint8_t kShotBit = 0x10;    // logical button 0, newly pressed
 constexpr uint8_t kSwitchBit = 0x80;  // logical button 3, held
-constexpr int kFirstNoticeTextRow = 59;
+
+// The bomb names the text line shows for kinds 0..4: Tessaly's, Pelliwen's
+// and Morrit's bombs, then Orlenne's and Haskett's counter-bombs. They live
+// here rather than in the text table, whose rows 56..63 are the title
+// screen's help lines.
+constexpr const char* kBombNamesUtf8[5] = {
+    "秋符「木枯らしの旋風」",
+    "月符「静寂の月光陣」",
+    "星符「三連星の輪舞」",
+    "護符「オルレンヌの守り唄」",
+    "槍符「ハスケットの一閃」",
+};
+
+const char* BombName(int kind) {
+    static const std::string names[5] = {Utf8ToSjis(kBombNamesUtf8[0]), Utf8ToSjis(kBombNamesUtf8[1]),
+                                         Utf8ToSjis(kBombNamesUtf8[2]), Utf8ToSjis(kBombNamesUtf8[3]),
+                                         Utf8ToSjis(kBombNamesUtf8[4])};
+    return kind >= 0 && kind < 5 ? names[kind].c_str() : "";
+}
 
 // The line slides in fast, drifts, then slides out fast.
 int32_t TextLineGrowth(int32_t t, int32_t life) {
@@ -87,7 +104,7 @@ void DrawTextLine(const Information& n, int32_t life) {
     if (alpha <= 0) return;
     SetAlpha(alpha);
     const KitFont font = FontOfSize(20);
-    const char* text = TextRow(kFirstNoticeTextRow + n.kind);
+    const char* text = BombName(n.kind);
     ShadowedText(float(382 - n.value / 2), 516, float(380 - n.value / 2), 518, text, MakeColor(255, 255, 255), font);
 }
 
@@ -174,38 +191,36 @@ void DrawTitleCard(const Information& n) {
 }
 
 // The stage title itself is spelled by the falling pieces of kinds 91 and 92;
-// this notice lays a dark band behind them and shows the stage's name label
-// and mark beside it.
+// this notice lays a dark band behind them, a mark at its head and the
+// stage's name plate under it.
 void DrawStageTitleBand(const Information& n) {
     const int32_t t = n.elapsed;
     const int stage = n.kind - 100;  // 0, 1, 2
-    // Wipe in over the first 90 frames, hold until 210, wipe out after.
+    // Wipe in downwards over the first 90 frames, hold until 210, wipe out downwards.
+    constexpr int kTop = 40, kBottom = 520;
     float shown = 1.0f;
     if (t < 90) shown = float(t) / 90.0f;
     if (t > 210) shown = std::max(0.0f, float(300 - t) / 90.0f);
-    const int top = 40, bottom = 520;
-    const int height = int(float(bottom - top) * shown);
+    const int height = int(float(kBottom - kTop) * shown);
     if (height > 0) {
         SetAlpha(120);
         if (t <= 210)
-            DrawRectangle(170, top, 370, top + height, MakeColor(0, 0, 0), true);
+            DrawRectangle(170, kTop, 370, kTop + height, MakeColor(0, 0, 0), true);
         else
-            DrawRectangle(170, bottom - height, 370, bottom, MakeColor(0, 0, 0), true);
+            DrawRectangle(170, kBottom - height, 370, kBottom, MakeColor(0, 0, 0), true);
     }
-    // The mark and the name label, fading in and out one after the other.
     const int markAlpha = std::clamp(std::min(10 * t - 200, 1200 - 10 * t), 0, 255);
     const int nameAlpha = std::clamp(std::min(7 * t - 700, 1960 - 7 * t), 0, 255);
-    constexpr int kNameCellX[3] = {480, 240, 300};
-    constexpr int kNameCellY[3] = {60, 0, 0};
     if (markAlpha > 0) {
         SetBlendMode(kBlendAdd, markAlpha);
         KitImage mark = PictureCell("img\\report_string.bmp", 480, 0, 60, 60);
-        if (mark != -1) DrawImageStretched(100, 70, 140, 110, mark, true);
+        if (mark != -1) DrawImageStretched(245, 44, 295, 94, mark, true);
     }
-    if (nameAlpha > 0) {
-        SetBlendMode(kBlendAdd, nameAlpha);
-        KitImage name = PictureCell("img\\report_string.bmp", kNameCellX[stage], kNameCellY[stage], 60, 240);
-        if (name != -1) DrawImageStretched(100, 120, 140, 280, name, true);
+    // Name plates exist for the two stages of the game.
+    if (nameAlpha > 0 && stage < 2) {
+        SetAlpha(nameAlpha);
+        KitImage name = PictureCell("img\\chars.png", 0, 820 + 40 * stage, 320, 40);
+        if (name != -1) DrawImage(60, 470, name, true);
     }
 }
 
