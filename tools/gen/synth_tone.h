@@ -29,4 +29,4 @@ struct ToneSpec {
 };
 
 // Adds the tone into out (mono, kSampleRate), growing it when needed.
-void AddTone(std::vector<float>& out, const ToneSpec& spec, SynthRandom& random);
+void AddTone(std::vector<float>& out, const ToneSpec& tone, SynthRandom& random);
