@@ -1,6 +1,8 @@
 #include "objects/spawner_classes.h"
 
 #include "objects/task_list.h"
+#include "stage/global_info.h"
+#include "stage/information.h"
 
 // Each creation builds its class with Spawn<T>(list, ...), which takes a node
 // only when it builds, so a full list drops the spawn silently. The classes
@@ -49,15 +51,7 @@ bool CreateClearingBomb(TaskList* bombs, uint16_t id) {
 }
 
 bool CreateNotice(TaskList* notices, int32_t kind, int32_t value) {
-    if (notices == nullptr) return false;
-    (void)kind;
-    (void)value;
-    return false;  // Information(kind, value) once it exists
+    return CreateInformation(notices, kind, value);
 }
 
-bool CreateGlobalInfo(TaskList* infos, int32_t kind, int32_t value) {
-    if (infos == nullptr) return false;
-    (void)kind;
-    (void)value;
-    return false;  // GlobalInfo(kind, value) once it exists
-}
+bool CreateGlobalInfo(TaskList* infos, int32_t kind, int32_t value) { return CreateBanner(infos, kind, value); }

@@ -6,6 +6,9 @@
 
 #include "objects/spawner.h"
 #include "objects/spawner_host.h"
+#include "objects/task_list.h"
+#include "stage/global_info.h"
+#include "stage/information.h"
 #include "stage/stage_data_guarded_bytes.h"
 
 namespace {
@@ -224,7 +227,7 @@ TEST(SpawnerRecords, StageEventsByKindAndId) {
         {2, 0, "dialogue"}, {2, 1, "camera"},     {2, 2, ""},  {4, 0, "clear"}, {4, 1, "end"},
         {4, 2, ""},         {8, 0, "background"}, {8, 7, "background"},          {7, 0, ""},
         {9, 0, ""},         {-1, 0, ""},          {0, 2, ""},  // no boss class yet and no lists
-        {0, 1001, ""},      {1, 4, ""},           {3, 0, ""},  {5, 100, ""},    {6, 1, ""},
+        {0, 1001, ""},      {1, 4, ""},           {3, 0, ""},  {5, 100, ""},    {6, 1, ""},  // no lists
     };
     for (const Case& c : cases) {
         RecordingHost host;
@@ -246,6 +249,39 @@ TEST(SpawnerRecords, StepRunsTheScriptEventsInOrder) {
     SpawnerStep(table, 1, 2, host);
     EXPECT_EQ(host.calls.back(), "end");
     EXPECT_EQ(table.cursor, -1);
+}
+
+// A host with real notice and banner lists of the stage's sizes.
+class ListHost : public RecordingHost {
+public:
+    TaskList notices{10, NodeSizeFor<Information>()};
+    TaskList infos{3, NodeSizeFor<GlobalInfo>()};
+    TaskList* NoticeList() override { return &notices; }
+    TaskList* InfoList() override { return &infos; }
+};
+
+template <class T>
+std::vector<std::pair<int32_t, int32_t>> KindsAndValues(TaskList& list) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    list.ForEach([&](Task& t) { out.emplace_back(static_cast<T&>(t).kind, static_cast<T&>(t).value); });
+    return out;
+}
+
+TEST(SpawnerRecords, NoticesAndBannersTakeTheirValueAndDropWhenFull) {
+    auto record = [](int32_t kind, uint16_t id, int32_t x) {
+        SpawnRecord r = Event(kind, id);
+        r.x = x;
+        return r;
+    };
+    ListHost host;
+    // Title notices 100..102 show their own text: the value is 0.
+    for (uint16_t id : {3, 100, 101, 102, 103}) EXPECT_TRUE(RunSpawnRecord(record(5, id, 7), host));
+    using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(KindsAndValues<Information>(host.notices), (Pairs{{3, 7}, {100, 0}, {101, 0}, {102, 0}, {103, 7}}));
+    EXPECT_TRUE(RunSpawnRecord(record(6, 2, 500), host));
+    EXPECT_TRUE(RunSpawnRecord(record(6, 5, 900), host));
+    EXPECT_FALSE(RunSpawnRecord(record(6, 1, 1), host));  // a list of 3 holds 2
+    EXPECT_EQ(KindsAndValues<GlobalInfo>(host.infos), (Pairs{{2, 500}, {5, 900}}));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/input.h"
+#include "objects/task_list.h"
+#include "stage/information.h"
 #include "dialogue_test_records.h"
 #include "stage/dialogue.h"
 #include "stage_data_guarded_bytes.h"
@@ -226,6 +228,21 @@ TEST(DialogueCommands, EmptyDialogueStaysPut) {
     for (int i = 0; i < 3; ++i) Step(p, Input(kSwitch, kShot));
     EXPECT_EQ(p.position, -1);
     EXPECT_EQ(p.waiting, 0);
+}
+
+TEST(DialogueCommands, TitleCardRaisesItsNotice) {
+    TaskList notices(10, NodeSizeFor<Information>());
+    DialoguePlayer p = Started({{kDialogueNotice, "", "", 1}, Say("A"), {kDialogueEnd}});
+    DialogueStep(p, FrameInput{}, &notices);
+    int count = 0;
+    notices.ForEach([&](Task& t) {
+        const Information& n = static_cast<Information&>(t);
+        EXPECT_EQ(n.kind, 120);
+        EXPECT_EQ(n.value, 1);
+        ++count;
+    });
+    EXPECT_EQ(count, 1);
+    EXPECT_STREQ(p.current.line1, "A");  // the card does not hold the dialogue up
 }
 
 }  // namespace
