@@ -26,6 +26,17 @@ TEST_F(StageEnd, ClockStandsForBossTallyAndDialogue) {
     EXPECT_FALSE(stage->ClockRuns());
 }
 
+TEST_F(StageEnd, InitSeedsTheGeneratorWithTheStartTime) {
+    WaitMs(1234);  // the virtual clock: a start time that is not 0
+    SeedRandom(99);
+    Start();
+    EXPECT_NE(PlayState.stageStartTime, 0);
+    const int first = Random(1000000), second = Random(1000000);
+    SeedRandom(PlayState.stageStartTime);
+    EXPECT_EQ(Random(1000000), first);
+    EXPECT_EQ(Random(1000000), second);
+}
+
 struct EndCase {
     int playMode, stageNumber;
     int expectCode;  // after the end frame
