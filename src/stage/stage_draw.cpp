@@ -3,6 +3,7 @@
 // frame around it and the result banners on top.
 #include "app/play_state.h"
 #include "objects/enemy_base.h"
+#include "objects/eshot_layers.h"
 #include "stage/global_info.h"
 #include "stage/info_panel.h"
 #include "stage/information.h"
@@ -94,11 +95,11 @@ void Scene_Stage::DrawLayers() {
     // PARTICLES: layer 5.
     DrawEach(lists[kListBomb]);
     // PARTICLES: layer 6.
-    // BULLETS: layers 0 and 1 of the bullet and beam lists.
+    DrawAttackLayers(0, 1);
     // PARTICLES: layer 7.
-    // BULLETS: layers 2 to 5.
+    DrawAttackLayers(2, 5);
     // PARTICLES: layers 8 and 9.
-    // BULLETS: layers 6 to 10.
+    DrawAttackLayers(6, 10);
     // SHIP: the ship's overlay.
     // PARTICLES: layer 10.
     DrawNotices(lists[kListNotice]);

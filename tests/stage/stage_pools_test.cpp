@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "objects/attack.h"
+#include "objects/eshot.h"
 #include "objects/enemy_base.h"
 #include "stage/global_info.h"
 #include "stage/information.h"
@@ -44,7 +44,7 @@ TEST_F(StagePools, EveryListHasItsCapacityAndRoomForItsObjects) {
         EXPECT_TRUE(list.Empty());
     }
     EXPECT_GE(stage->lists[kListEnemy].Pool().NodeSize(), sizeof(Enemy));
-    EXPECT_GE(stage->lists[kListBullet].Pool().NodeSize(), sizeof(Attack));
+    EXPECT_GE(stage->lists[kListBullet].Pool().NodeSize(), sizeof(EShot));
     EXPECT_GE(stage->lists[kListNotice].Pool().NodeSize(), sizeof(Information));
     EXPECT_GE(stage->lists[kListInfo].Pool().NodeSize(), sizeof(GlobalInfo));
 }
