@@ -20,6 +20,17 @@ int AudioMixer::AddSound(std::vector<int16_t> samples, int maxPlays) {
     return static_cast<int>(sounds_.size() - 1);
 }
 
+bool AudioMixer::SetSamples(int sound, std::vector<int16_t> samples) {
+    Sound* s = Find(sound);
+    if (!s || samples.size() < 2) return false;
+    s->frames = static_cast<int64_t>(samples.size() / 2);
+    samples.resize(static_cast<size_t>(s->frames) * 2);
+    s->samples = std::move(samples);
+    for (Voice& voice : s->voices) voice = Voice{};
+    s->lastVoice = -1;
+    return true;
+}
+
 AudioMixer::Sound* AudioMixer::Find(int sound) {
     if (sound < 0 || sound >= static_cast<int>(sounds_.size())) return nullptr;
     Sound& s = sounds_[static_cast<size_t>(sound)];

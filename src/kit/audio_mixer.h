@@ -17,6 +17,9 @@ public:
     // never reused), or -1 for an empty sound or maxPlays below 1.
     int AddSound(std::vector<int16_t> samples, int maxPlays);
     bool RemoveSound(int sound);
+    // Gives a sound its samples once they are decoded (the sound must not be
+    // playing); false for an unknown sound or empty samples.
+    bool SetSamples(int sound, std::vector<int16_t> samples);
 
     // fromStart: a new play from the top, taking a free voice or, when all
     // maxPlays are busy, the oldest one. Otherwise the last play goes on where

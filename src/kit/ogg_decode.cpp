@@ -116,6 +116,16 @@ bool Decode(std::string_view bytes, std::vector<int16_t>* out) {
 
 }  // namespace
 
+double OggVorbisSeconds(std::string_view bytes) {
+    MemoryStream stream{bytes};
+    const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+    OggVorbis_File file;
+    if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0) return -1.0;
+    const double seconds = ov_time_total(&file, -1);
+    ov_clear(&file);
+    return seconds < 0 ? -1.0 : seconds;
+}
+
 bool DecodeOggVorbis(std::string_view bytes, std::vector<int16_t>* out) {
     out->clear();
     try {

@@ -10,3 +10,7 @@
 // False (and out left empty) for a stream that is not Ogg Vorbis, is damaged
 // before any sound, or holds no samples.
 bool DecodeOggVorbis(std::string_view bytes, std::vector<int16_t>* out);
+
+// The stream's length in seconds from its headers, without decoding; -1 when
+// it is not Ogg Vorbis.
+double OggVorbisSeconds(std::string_view bytes);

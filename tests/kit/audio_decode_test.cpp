@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/audio_device.h"
 #include "kit/ogg_decode.h"
 
 namespace {
@@ -159,4 +160,28 @@ TEST_F(AudioDecodeTest, KitLoadsPlaysAndRefusesBadFiles) {
     EXPECT_EQ(DeleteSound(sound), 0);
     EXPECT_EQ(PlaySound(sound, false, true), -1);
     EXPECT_EQ(PlaySound(-1, false, true), -1);
+}
+
+TEST_F(AudioDecodeTest, LongSoundsDecodeInTheBackgroundAndPlayWhole) {
+    // Twelve seconds: long enough to be decoded on a worker thread.
+    const KitSound sound = LoadSoundFile(Write("long.ogg", EncodeTone(1, 22050, 22050 * 12)));
+    ASSERT_GE(sound, 0);
+    EXPECT_FALSE(IsSoundPlaying(sound));
+    EXPECT_EQ(SetSoundLoopPoint(500, sound), 0);  // kept when the samples arrive
+    EXPECT_EQ(PlaySound(sound, true, true), 0);   // waits for the samples
+    EXPECT_TRUE(IsSoundPlaying(sound));
+    {
+        // Well into the tone the mix must carry it, not the silent stand-in.
+        MixerAccess access;
+        std::vector<int16_t> out(2 * 4410);
+        access.mixer().Mix(out.data(), 4410);
+        int peak = 0;
+        for (int16_t v : out) peak = std::max(peak, std::abs(static_cast<int>(v)));
+        EXPECT_GT(peak, 8000);
+    }
+    EXPECT_EQ(StopSound(sound), 0);
+    EXPECT_EQ(DeleteSound(sound), 0);
+
+    // A long file that is not a sound is still refused at once.
+    EXPECT_EQ(LoadSoundFile(Write("junk.ogg", std::string(1 << 20, 'x'))), -1);
 }
