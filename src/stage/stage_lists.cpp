@@ -1,5 +1,6 @@
 #include "stage/stage_lists.h"
 
+#include <cstddef>
 #include <new>
 
 #include "objects/attack.h"
@@ -7,6 +8,11 @@
 #include "objects/list_capacities.h"
 
 namespace {
+
+struct StageListSpec {
+    int capacity;            // holds capacity - 1 objects
+    std::size_t objectSize;  // the largest object the list stores
+};
 
 // Room for the object classes of later work; a larger class is refused by
 // Spawn, and the list tests show it.
@@ -33,8 +39,6 @@ constexpr StageListSpec kSpecs[kStageListCount] = {
 };
 
 }  // namespace
-
-const StageListSpec& StageListSpecOf(StageListId id) { return kSpecs[id]; }
 
 bool StageLists::Create() {
     Destroy();

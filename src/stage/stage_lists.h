@@ -2,7 +2,6 @@
 // made once when the stage starts and freed when it ends.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 
 #include "objects/task_list.h"
@@ -26,15 +25,6 @@ enum StageListId {
     kListInfo,
     kStageListCount,
 };
-
-struct StageListSpec {
-    int capacity;            // holds capacity - 1 objects
-    std::size_t objectSize;  // the largest object the list stores
-};
-
-// Capacity and node size of every list. Node sizes grow with the classes
-// each list stores; a class larger than its list's node is refused by Spawn.
-const StageListSpec& StageListSpecOf(StageListId id);
 
 class StageLists {
 public:
