@@ -84,6 +84,23 @@ TEST_F(StageScreens, PracticeNameEntry) {
     EXPECT_GT(WhitePixels(414, 200, 600, 236), 30) << "New Record! and the prompt";
 }
 
+TEST_F(StageScreens, PracticeMenuAfterANewRecord) {
+    Start(1, 2);
+    for (int i = 0; i < 130; ++i) Frame();
+    PracticeRecord(PlayState.character, PlayState.difficulty, 2)->scoreLow = 10;
+    PlayState.scoreLow = 2345678;
+    stage->StageClearEvent();
+    stage->tally = nullptr;
+    stage->StageEndEvent();
+    Frame();
+    ASSERT_EQ(stage->state, kStageNameEntryClear);
+    Press(kSlow);
+    Press(kShot);
+    ASSERT_EQ(stage->state, kStagePracticeMenu);
+    Shoot("stage_practice_menu");
+    EXPECT_GT(WhitePixels(414, 300, 600, 322), 30) << "the first item is selected";
+}
+
 TEST_F(StageScreens, TallyPanelInTheField) {
     Start();
     for (int i = 0; i < 130; ++i) Frame();
