@@ -118,6 +118,67 @@ TEST_F(EShotTest, TransformingBulletBecomesAnotherScript) {
     EXPECT_FLOAT_EQ(alive[0]->y, 108.0f + 4.0f);  // 4 frames at 2, then p2 = 4 (k1 is not carried over)
 }
 
+// 26, the big fuzzball's ring: launch at 2 k1 / k2, decay, halt at 0.001,
+// then leave at p3 along p1 + p2.
+TEST_F(EShotTest, RingSpreadsHaltsAndLeaves) {
+    EShotDesc d = Desc(100, 100, 0, 0, 26);
+    d.k1 = 40;
+    d.k2 = 4;
+    d.p3 = 2.0f;
+    EShot* b = Make(d);
+    Step(2);  // t = 0 nothing moves; t = 1 speed 20
+    EXPECT_FLOAT_EQ(b->y, 120.0f);
+    Step(1);  // t = 2: decay with N = 4 halves it
+    EXPECT_FLOAT_EQ(b->y, 130.0f);
+    Step(21);  // t = 3..23 at 0.001
+    EXPECT_NEAR(b->y, 130.021f, 4e-4);  // 21 f32 additions near 130 round; one frame more would be 1e-3
+    Step(2);  // t = 24 sets speed 2, t = 25 keeps it
+    EXPECT_NEAR(b->y, 134.021f, 4e-4);
+    EXPECT_FLOAT_EQ(b->vy, 2.0f);
+}
+
+// 45 slows to a stop over k1 frames and turns into a kind 46 bullet whose
+// speed comes from the difficulty on its second frame.
+TEST_F(EShotTest, BurstBecomesDifficultySpeedBullet) {
+    EShotDesc d = Desc(100, 100, 0, 0, 45);
+    d.p2 = 30.0f;  // travels 30 pixels: 6, 5.25, 4.5, ... 0.75, 0
+    d.k1 = 10;
+    d.k2 = 203;
+    Make(d);
+    Step(11);  // at t = 10 the child is made and runs its first frame (speed p2 = 0)
+    std::vector<EShot*> alive = Alive();
+    ASSERT_EQ(alive.size(), 1u);
+    EXPECT_EQ(alive[0]->moveKind, 46);
+    EXPECT_EQ(alive[0]->graphic, 203);
+    EXPECT_NEAR(alive[0]->y, 127.0f, 1e-4);
+    Step(1);
+    EXPECT_FLOAT_EQ(alive[0]->vy, 1.0f);  // Normal
+    EXPECT_NEAR(alive[0]->y, 128.0f, 1e-4);
+}
+
+// 28 waits and fires an easing bullet at the ship at t = k2 + 19, then goes.
+TEST_F(EShotTest, WaitingBulletFiresAtTheShip) {
+    EShotDesc d = Desc(210, 100, 0, 0, 28);
+    d.absorbKind = 3;
+    d.k1 = 107;
+    d.k2 = 5;
+    d.p3 = 4.5f;
+    Make(d);
+    Step(24);
+    ASSERT_EQ(Alive().size(), 1u);
+    Step(1);
+    std::vector<EShot*> alive = Alive();
+    ASSERT_EQ(alive.size(), 1u);
+    EShot* c = alive[0];
+    EXPECT_EQ(c->moveKind, 13);
+    EXPECT_EQ(c->graphic, 107);
+    EXPECT_EQ(c->absorbKind, 3);
+    EXPECT_EQ(c->k1, 90);
+    EXPECT_FLOAT_EQ(c->p1, 0.0f);  // the ship is straight below
+    EXPECT_FLOAT_EQ(c->p3, -0.05f);
+    EXPECT_FLOAT_EQ(c->p2, 0.051f);  // its first frame: 0.001 - p3
+}
+
 // 8 fires by difficulty at frame 120 and goes after it.
 TEST_F(EShotTest, TimedAimedShotByDifficulty) {
     struct Row {
