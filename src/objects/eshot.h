@@ -41,7 +41,7 @@ private:
     void Spawn(const EShotDesc& desc, bool layersFromGraphic = true, const uint8_t* layers = nullptr);
     void SpawnAimedFromScript(int difficulty);
     void Emit(bool easing);
-    void SpawnHalves(float angle0, float angle1);
+    void SpawnHalves(double angle0, double angle1);
 };
 
 // The stage's bullet list, or null when no stage is running.

@@ -96,8 +96,8 @@ void EShot::Emit(bool easing) {
 }
 
 // Kinds 34 and 35: two halves flying apart, easing from 0.1 up to speed p1.
-void EShot::SpawnHalves(float angle0, float angle1) {
-    for (float a : {angle0, angle1}) {
+void EShot::SpawnHalves(double angle0, double angle1) {
+    for (double a : {angle0, angle1}) {
         EShotDesc n;
         n.x = x;
         n.y = y;
@@ -105,9 +105,9 @@ void EShot::SpawnHalves(float angle0, float angle1) {
         n.moveKind = 13;
         n.absorbKind = 0;
         n.owner = owner;
-        n.vx = p1 * SinF(a);
-        n.vy = p1 * CosF(a);
-        n.p1 = a;
+        n.vx = static_cast<float>(p1 * std::sin(a));
+        n.vy = static_cast<float>(p1 * std::cos(a));
+        n.p1 = static_cast<float>(a);
         n.p2 = 0.1f;
         n.p3 = (0.1f - p1) / 30.0f;
         n.k1 = 30;
@@ -266,10 +266,8 @@ void EShot::RunScript(int t) {
             break;
         case 34:
             if (t == k1) {
-                // The split angles are worked out in double, then kept as f32.
-                const float a0 = static_cast<float>(0 * kPiD + static_cast<double>(p2));
-                const float a1 = static_cast<float>(1 * kPiD + static_cast<double>(p2));
-                SpawnHalves(a0, a1);
+                // The split angles are worked out in double.
+                SpawnHalves(0 * kPiD + static_cast<double>(p2), 1 * kPiD + static_cast<double>(p2));
             }
             break;
         case 35:

@@ -1,4 +1,6 @@
 // The full bullet pool, and when bullets leave.
+#include <cmath>
+
 #include "objects/eshot_fixture.h"
 #include "objects/list_capacities.h"
 
@@ -88,6 +90,39 @@ TEST_F(EShotTest, DifficultyFiveTimedShotFiresNothingAndGoes) {
     EXPECT_EQ(Bullets().LiveCount(), 1);
     Step(1);
     EXPECT_EQ(Bullets().LiveCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Parameters a pattern should never pass (a zero period or divisor, a
+// missing owner or target) leave a bullet with a finite position, never a
+// crash or a division fault.
+TEST_F(EShotTest, BadParametersKeepBulletsFinite) {
+    std::vector<EShotDesc> descs;
+    EShotDesc d = Desc(200, 200, 0, 1, 32);  // emitter with period 0: fires once
+    d.k2 = 201;
+    d.p1 = 1.0f;
+    descs.push_back(d);
+    d = Desc(200, 200, 0, 1, 33);  // easing emitter with step 0
+    d.k1 = 5;
+    d.k2 = 201;
+    d.p1 = 2.0f;
+    descs.push_back(d);
+    descs.push_back(Desc(200, 200, 0, 1, 43));  // orbit without owner
+    descs.push_back(Desc(200, 200, 0, 1, 48));  // attached without target
+    descs.push_back(Desc(200, 200, 0, 1, 26));  // ring with k2 = 0
+    descs.push_back(Desc(200, 200, 0, 1, 28));
+    descs.push_back(Desc(200, 200, 0, 1, 45));  // burst with k1 = 0
+    for (const EShotDesc& bad : descs) Make(bad);
+    EXPECT_NE(FireDecelBullet(*ship_, 1, 3.0f, 1.0f, 0, 0.0f, 201), nullptr);
+    Step(30);
+    EXPECT_GT(Bullets().LiveCount(), 0);
+    for (EShot* b : Alive()) {
+        EXPECT_TRUE(std::isfinite(b->x) && std::isfinite(b->y)) << "kind " << b->moveKind;
+        EXPECT_TRUE(std::isfinite(b->vx) && std::isfinite(b->vy)) << "kind " << b->moveKind;
+    }
 }
 
 }  // namespace
