@@ -9,6 +9,7 @@
 #include "app/picture_table.h"
 #include "kit/gfx_fixture.h"
 #include "objects/eshot.h"
+#include "objects/eshot_look.h"
 #include "objects/task_list.h"
 
 namespace {
@@ -132,6 +133,39 @@ TEST_F(EShotPictureTest, MarkedLookOfColourMembers) {
     ASSERT_EQ(ReadImagePixels(target, &rgba, &w, &h), 0);
     for (int i = 0; i < static_cast<int>(members.size()); ++i)
         EXPECT_GT(Marks(rgba, w, (i % perRow) * 2, i / perRow), 20) << "graphic " << members[i] << " marked";
+    DeleteImage(target);
+}
+
+// Graphics 401..412 show their colour only near the ship (at (210, 490)
+// with no stage running); beyond the owner's radius only the white base.
+TEST_F(EShotPictureTest, FadingBulletShowsItsColourNearTheShip) {
+    const KitImage target = FilledTarget(440, 560, 0);
+    TaskList list(8, sizeof(EShot));
+    Character* boss = Spawn<Character>(list, 0.0f, 0.0f);
+    EShotDesc d;
+    d.graphic = 401;  // red over white
+    d.owner = boss;
+    d.x = 210.0f;
+    d.y = 490.0f;
+    EShot* near = InitEShot(list, list.TakeNode(), d, true, nullptr);
+    d.y = 100.0f;
+    EShot* far = InitEShot(list, list.TakeNode(), d, true, nullptr);
+    EShotFadeRadius = [](const Character&) { return 100.0f; };
+    near->DrawBody(1.0f);
+    far->DrawBody(1.0f);
+    EShotFadeRadius = nullptr;
+    // Red minus blue summed over the 12x12 square round each bullet's centre.
+    auto redness = [&](int cx, int cy) {
+        int sum = 0;
+        for (int y = cy - 6; y < cy + 6; ++y)
+            for (int x = cx - 6; x < cx + 6; ++x) {
+                const Rgba p = PixelAt(target, x, y);
+                sum += p.r - p.b;
+            }
+        return sum;
+    };
+    EXPECT_GT(redness(220, 500), 40 * 100);  // coloured
+    EXPECT_LT(std::abs(redness(220, 110)), 10 * 100);  // the white base only
     DeleteImage(target);
 }
 
