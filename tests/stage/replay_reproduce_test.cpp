@@ -1,0 +1,226 @@
+// A recorded stage played back from its saved replay, and the same input
+// played twice, reproduce frame for frame: the frame input, the bullets the
+// seeded generator sends out, the play state and the pictures.
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "objects/character.h"
+#include "objects/enemy_base.h"
+#include "objects/eshot.h"
+#include "records/replay_file.h"
+#include "records/replay_format.h"
+#include "stage_fixture.h"
+
+namespace stagetest {
+namespace {
+
+// The stage-1 script clears at stage frame 1720, which the 1721st frame
+// runs (the clock starts at 0); every frame up to there is compared.
+constexpr int kClearFrame = 1721;
+constexpr int kShotFrames[] = {100, 250, 1000};  // pictures compared
+
+// A varied pad and stick for every frame: runs of different lengths, every
+// direction and button but pause, and the stick swinging.
+struct ScriptedInput {
+    uint32_t pad;
+    int stickX, stickY;
+};
+ScriptedInput ScriptFor(int frame) {
+    static const uint32_t kPads[] = {0,     kShot,          kShot | kPadLeft,  kSlow | kPadUp,
+                                     kBomb, kShot | kSwitch, kPadRight | kPadDown, kShot | kSlow | kPadLeft};
+    const int run = frame / (3 + frame % 7);
+    return {kPads[run % 8], (frame * 37) % 2001 - 1000, (frame * 53) % 2001 - 1000};
+}
+
+// What one frame of play left behind.
+struct FrameTrace {
+    FrameInput input;
+    int32_t stageFrame = 0;
+    int bullets = 0;
+    uint64_t bulletHash = 0;  // positions and velocities of every bullet, in list order
+
+    bool operator==(const FrameTrace& o) const {
+        return input.buttons == o.input.buttons && input.pressed == o.input.pressed &&
+               input.stickX == o.input.stickX && input.stickY == o.input.stickY &&
+               stageFrame == o.stageFrame && bullets == o.bullets && bulletHash == o.bulletHash;
+    }
+};
+
+void HashBytes(uint64_t& h, const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+}
+
+// The play state's fields the stage plays with. The play mode and slot
+// differ between recording and playback by definition, and the input cursor
+// counts runs written while recording but runs read while playing back.
+std::string PlayFields(const PlayStateRecord& p) {
+    PlayStateRecord copy = p;
+    copy.playMode = 0;
+    copy.replaySlot = 0;
+    copy.inputCursor = 0;
+    // Padding bytes are not part of the state: compare field by field.
+    std::string s;
+    auto add = [&s](const auto& v) { s.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    add(copy.difficulty), add(copy.character), add(copy.scoreHigh), add(copy.scoreLow);
+    add(copy.stageScoreHigh), add(copy.stageScoreLow), add(copy.extendIndex), add(copy.releaseCount);
+    add(copy.gauge), add(copy.lives), add(copy.bombs), add(copy.stage), add(copy.graze);
+    add(copy.gaugeItems), add(copy.itemValue), add(copy.enemiesDestroyed), add(copy.grazeAll);
+    add(copy.gaugeItemsAll), add(copy.itemValueAll), add(copy.enemiesDestroyedAll);
+    add(copy.spellsEnded), add(copy.spellsCaptured), add(copy.spellsTimedOut), add(copy.itemsCollected);
+    add(copy.itemsSpawned), add(copy.bombsUsed), add(copy.misses), add(copy.bombsAtMisses);
+    add(copy.stageStartTime), add(copy.replaySavable), add(copy.replayWriteFailed);
+    return s;
+}
+
+struct RunTrace {
+    std::vector<FrameTrace> frames;
+    std::vector<std::string> playStates;  // PlayFields after every frame
+    std::vector<std::string> pictures;    // GameScreen at kShotFrames
+    int32_t startTime = 0;
+};
+
+class ReplayReproduce : public StageTest {
+protected:
+    static void SetUpTestSuite() {
+        StageTest::SetUpTestSuite();
+        WaitMs(4321);  // the virtual clock: a start time, and so a seed, that is not 0
+    }
+
+    // Plays stage 1 of a normal game (playMode 0) or of the replay in
+    // `slot` (playMode 2, no pad input) up to the clear event. Every frame
+    // the test, standing in for an enemy, fires bullets whose number and
+    // angles come from the seeded generator and the frame's input.
+    RunTrace PlayToClear(int playMode, int slot = 0) {
+        RunTrace trace;
+        PlayState.character = 0;
+        PlayState.replaySlot = static_cast<uint16_t>(slot);
+        Start(playMode, 1, 2);
+        if (HasFatalFailure()) return trace;
+        trace.startTime = PlayState.stageStartTime;
+        Enemy* gun = Spawn<Enemy>(stage->lists[kListEnemy], 210.0f, 120.0f, 1000, 6);
+        EXPECT_NE(gun, nullptr);
+        if (gun == nullptr) return trace;
+        size_t shot = 0;
+        for (int f = 1; f <= kClearFrame; ++f) {
+            const ScriptedInput in = playMode == 2 ? ScriptedInput{0, 0, 0} : ScriptFor(f);
+            ++stage->frameCount;
+            UpdateInput(in.pad, in.stickX, in.stickY);
+            EXPECT_EQ(stage->Update(), kSceneStay) << "frame " << f;
+            const FrameInput& fi = stage->input;
+            // The gun sways with the stick and fires more while shot is held.
+            gun->x = 60.0f + static_cast<float>(fi.stickX) * 1.2f;
+            const int count = 1 + Random(2) + ((fi.buttons & 0x10) ? 2 : 0);
+            for (int i = 0; i < count; ++i) {
+                const float angle = static_cast<float>(Random(6283)) / 1000.0f;
+                const float speed = 1.0f + static_cast<float>(Random(30)) / 10.0f;
+                FireBullet(*gun, speed, angle, static_cast<uint16_t>(101 + Random(5) * 6), Random(1));
+            }
+            FrameTrace t;
+            t.input = fi;
+            t.stageFrame = stage->stageFrame;
+            uint64_t h = 1469598103934665603ull;
+            stage->lists[kListBullet].ForEach([&](Task& task) {
+                const auto& c = static_cast<const Character&>(task);
+                HashBytes(h, &c.x, sizeof c.x);
+                HashBytes(h, &c.y, sizeof c.y);
+                HashBytes(h, &c.vx, sizeof c.vx);
+                HashBytes(h, &c.vy, sizeof c.vy);
+                ++t.bullets;
+            });
+            t.bulletHash = h;
+            trace.frames.push_back(t);
+            trace.playStates.push_back(PlayFields(PlayState));
+            if (shot < std::size(kShotFrames) && f == kShotFrames[shot]) {
+                ++shot;
+                stage->Draw();
+                std::string pixels;
+                int w = 0, h2 = 0;
+                EXPECT_EQ(ReadImagePixels(GameScreen, &pixels, &w, &h2), 0);
+                trace.pictures.push_back(pixels);
+            }
+        }
+        EXPECT_EQ(stage->state, kStageClear) << "the script's clear event is due in frame " << kClearFrame;
+        return trace;
+    }
+
+    // Runs on until the scene ends (pressing pad every 60 frames, to close
+    // the tally: a press restarts the close-out); the scene code.
+    int RunToEnd(uint32_t pad) {
+        for (int i = 0; i < 2000; ++i) {
+            ++stage->frameCount;
+            UpdateInput(i % 60 == 0 ? pad : 0, 0, 0);
+            if (int code = stage->Update()) return code;
+        }
+        return 0;
+    }
+
+    static void ExpectSame(const RunTrace& a, const RunTrace& b) {
+        ASSERT_EQ(a.frames.size(), b.frames.size());
+        for (size_t f = 0; f < a.frames.size(); ++f) {
+            ASSERT_TRUE(a.frames[f] == b.frames[f]) << "frame " << f + 1 << " differs";
+            ASSERT_EQ(a.playStates[f], b.playStates[f]) << "play state after frame " << f + 1;
+        }
+        ASSERT_EQ(a.pictures.size(), std::size(kShotFrames));
+        ASSERT_EQ(b.pictures.size(), std::size(kShotFrames));
+        for (size_t i = 0; i < a.pictures.size(); ++i)
+            EXPECT_TRUE(a.pictures[i] == b.pictures[i]) << "picture at frame " << kShotFrames[i];
+    }
+};
+
+TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
+    const RunTrace recorded = PlayToClear(0);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(recorded.frames.back().bullets, 100) << "the field should be busy";
+    ASSERT_EQ(RunToEnd(kShot), kSceneStage) << "a cleared stage 1 leads to stage 2";
+    ASSERT_TRUE(stage->Finalize());
+    stage.reset();
+
+    // The stage's temporary files, in their layouts.
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(fs::exists("dat/stage1_ini"));
+    EXPECT_EQ(fs::file_size("dat/stage1_ini"), sizeof(StageSnapshot));
+    ASSERT_TRUE(fs::exists("dat/stage1_pry"));
+    const int32_t runs = StageInputCount(1);
+    EXPECT_GT(runs, 100) << "the varied input makes many runs";
+    EXPECT_EQ(fs::file_size("dat/stage1_pry"), sizeof(StageInputHeader) + sizeof(InputRun) * size_t(runs));
+
+    // Saved as the replay scene saves a run that ended in stage 1.
+    PlayState.stage = 1;
+    ReplaySaveInfo info;
+    ASSERT_TRUE(GatherReplaySaveInfo(info));
+    ReplaySlotEntry entry;
+    ASSERT_TRUE(SaveReplay(4, info, entry));
+    EXPECT_EQ(entry.state, ReplaySlotEntry::kValid);
+
+    // Watched as the replay scene starts it: slot 5, stage 1, play mode 2,
+    // from a play state the recorded run has left behind.
+    PlayState.scoreLow = 777;
+    PlayState.lives = 1;
+    const RunTrace played = PlayToClear(2, 5);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(played.startTime, recorded.startTime) << "the snapshot restores the seed";
+    ExpectSame(recorded, played);
+    EXPECT_EQ(RunToEnd(0), kSceneReplay);
+    EXPECT_EQ(PlayState.playMode, 5) << "the watched replay goes back to the replay menu";
+}
+
+TEST_F(ReplayReproduce, SameInputTwiceGivesTheSameRun) {
+    const RunTrace first = PlayToClear(0);
+    ASSERT_FALSE(HasFailure());
+    const PlayStateRecord saved = PlayState;
+    stage->Finalize();
+    stage.reset();
+    PlayState = PlayStateRecord{};
+    ResetInput();
+    const RunTrace second = PlayToClear(0);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(second.startTime, first.startTime) << "the virtual clock stands between the runs";
+    ExpectSame(first, second);
+    EXPECT_EQ(PlayFields(PlayState), PlayFields(saved));
+}
+
+}  // namespace
+}  // namespace stagetest
