@@ -1,6 +1,7 @@
 // A recorded stage played back from its saved replay, and the same input
 // played twice, reproduce frame for frame: the frame input, the bullets the
 // seeded generator sends out, the play state and the pictures.
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -140,6 +141,9 @@ protected:
                 int w = 0, h2 = 0;
                 EXPECT_EQ(ReadImagePixels(GameScreen, &pixels, &w, &h2), 0);
                 trace.pictures.push_back(pixels);
+                if (const char* dir = std::getenv("ORRANDEL_STAGE_SHOTS"))
+                    SaveImagePng(GameScreen, std::string(dir) + "/replay_mode" + std::to_string(playMode) +
+                                                 "_frame" + std::to_string(f) + ".png");
             }
         }
         EXPECT_EQ(stage->state, kStageClear) << "the script's clear event is due in frame " << kClearFrame;
@@ -175,6 +179,8 @@ TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     ASSERT_FALSE(HasFailure());
     ASSERT_GT(recorded.frames.back().bullets, 100) << "the field should be busy";
     ASSERT_EQ(RunToEnd(kShot), kSceneStage) << "a cleared stage 1 leads to stage 2";
+    const int32_t scoreHigh = PlayState.scoreHigh, scoreLow = PlayState.scoreLow;
+    ASSERT_GT(scoreLow, 0) << "the clear bonus";
     ASSERT_TRUE(stage->Finalize());
     stage.reset();
 
@@ -204,6 +210,8 @@ TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     EXPECT_EQ(played.startTime, recorded.startTime) << "the snapshot restores the seed";
     ExpectSame(recorded, played);
     EXPECT_EQ(RunToEnd(0), kSceneReplay);
+    EXPECT_EQ(PlayState.scoreHigh, scoreHigh) << "the played-back tally counts the same bonus";
+    EXPECT_EQ(PlayState.scoreLow, scoreLow);
     EXPECT_EQ(PlayState.playMode, 5) << "the watched replay goes back to the replay menu";
 }
 
