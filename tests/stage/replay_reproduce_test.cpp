@@ -1,6 +1,7 @@
 // A recorded stage played back from its saved replay, and the same input
 // played twice, reproduce frame for frame: the frame input, the bullets the
 // seeded generator sends out, the play state and the pictures.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,8 +19,10 @@ namespace stagetest {
 namespace {
 
 // The stage-1 script clears at stage frame 1720, which the 1721st frame
-// runs (the clock starts at 0); every frame up to there is compared.
+// runs (the clock starts at 0) when nothing stops the clock; every frame up
+// to the clear is compared.
 constexpr int kClearFrame = 1721;
+constexpr int kFrameLimit = 4000;
 constexpr int kShotFrames[] = {100, 250, 1000};  // pictures compared
 
 // A varied pad and stick for every frame: runs of different lengths, every
@@ -94,7 +97,12 @@ protected:
     // `slot` (playMode 2, no pad input) up to the clear event. Every frame
     // the test, standing in for an enemy, fires bullets whose number and
     // angles come from the seeded generator and the frame's input.
-    RunTrace PlayToClear(int playMode, int slot = 0) {
+    //
+    // With a pause frame, the recording holds shot up to that play frame,
+    // pauses, lets go during the pause and resumes with shot held; a
+    // conversation (as a boss would open it) runs from the dialogue frame.
+    // Paused frames are not play frames: they are neither traced nor fired on.
+    RunTrace PlayToClear(int playMode, int slot = 0, int pauseAt = 0, int dialogueAt = 0) {
         RunTrace trace;
         PlayState.character = 0;
         PlayState.replaySlot = static_cast<uint16_t>(slot);
@@ -105,11 +113,21 @@ protected:
         EXPECT_NE(gun, nullptr);
         if (gun == nullptr) return trace;
         size_t shot = 0;
-        for (int f = 1; f <= kClearFrame; ++f) {
-            const ScriptedInput in = playMode == 2 ? ScriptedInput{0, 0, 0} : ScriptFor(f);
+        for (int f = 1; stage->state != kStageClear && f <= kFrameLimit; ++f) {
+            ScriptedInput in = playMode == 2 ? ScriptedInput{0, 0, 0} : ScriptFor(f);
+            if (playMode != 2 && pauseAt > 0 && f > pauseAt - 5 && f <= pauseAt + 1) {
+                if (f == pauseAt + 1) {
+                    PauseFrames(kPause, 1);  // pause, shot let go
+                    PauseFrames(0, 10);
+                    in.pad = kPause | kShot;  // resume with shot held again
+                } else {
+                    in.pad = kShot;
+                }
+            }
             ++stage->frameCount;
             UpdateInput(in.pad, in.stickX, in.stickY);
             EXPECT_EQ(stage->Update(), kSceneStay) << "frame " << f;
+            if (f == dialogueAt) stage->StartDialogue();
             const FrameInput& fi = stage->input;
             // The gun sways with the stick and fires more while shot is held.
             gun->x = 60.0f + static_cast<float>(fi.stickX) * 1.2f;
@@ -146,8 +164,18 @@ protected:
                                                  "_frame" + std::to_string(f) + ".png");
             }
         }
-        EXPECT_EQ(stage->state, kStageClear) << "the script's clear event is due in frame " << kClearFrame;
+        EXPECT_EQ(stage->state, kStageClear) << "the script's clear event never came";
         return trace;
+    }
+
+    // Frames of the pause menu with this pad held.
+    void PauseFrames(uint32_t pad, int count) {
+        for (int i = 0; i < count; ++i) {
+            ++stage->frameCount;
+            UpdateInput(pad, 0, 0);
+            EXPECT_EQ(stage->Update(), kSceneStay);
+            EXPECT_EQ(stage->state, kStagePaused);
+        }
     }
 
     // Runs on until the scene ends (pressing pad every 60 frames, to close
@@ -162,11 +190,15 @@ protected:
     }
 
     static void ExpectSame(const RunTrace& a, const RunTrace& b) {
-        ASSERT_EQ(a.frames.size(), b.frames.size());
-        for (size_t f = 0; f < a.frames.size(); ++f) {
-            ASSERT_TRUE(a.frames[f] == b.frames[f]) << "frame " << f + 1 << " differs";
+        // The first frame that differs tells most: compare the common part first.
+        for (size_t f = 0; f < std::min(a.frames.size(), b.frames.size()); ++f) {
+            ASSERT_TRUE(a.frames[f] == b.frames[f])
+                << "frame " << f + 1 << " differs: pressed " << int(a.frames[f].input.pressed) << " / "
+                << int(b.frames[f].input.pressed) << ", stage frame " << a.frames[f].stageFrame << " / "
+                << b.frames[f].stageFrame;
             ASSERT_EQ(a.playStates[f], b.playStates[f]) << "play state after frame " << f + 1;
         }
+        ASSERT_EQ(a.frames.size(), b.frames.size()) << "play frames up to the clear";
         ASSERT_EQ(a.pictures.size(), std::size(kShotFrames));
         ASSERT_EQ(b.pictures.size(), std::size(kShotFrames));
         for (size_t i = 0; i < a.pictures.size(); ++i)
@@ -177,6 +209,7 @@ protected:
 TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     const RunTrace recorded = PlayToClear(0);
     ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(recorded.frames.size(), size_t(kClearFrame));
     ASSERT_GT(recorded.frames.back().bullets, 100) << "the field should be busy";
     ASSERT_EQ(RunToEnd(kShot), kSceneStage) << "a cleared stage 1 leads to stage 2";
     const int32_t scoreHigh = PlayState.scoreHigh, scoreLow = PlayState.scoreLow;
@@ -213,6 +246,31 @@ TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     EXPECT_EQ(PlayState.scoreHigh, scoreHigh) << "the played-back tally counts the same bonus";
     EXPECT_EQ(PlayState.scoreLow, scoreLow);
     EXPECT_EQ(PlayState.playMode, 5) << "the watched replay goes back to the replay menu";
+}
+
+// A pause is not part of the record, so it must not change what the played
+// frames see. The pressed byte is derived from the previous frame's buttons,
+// but the paused frames overwrite those with the live pad: resuming with shot
+// held after letting go in the menu records a shot press that playback (shot
+// held on both sides of the missing pause) never sees. The press moves the
+// conversation on, the stage clock stands while it runs, and the replay falls
+// out of step from there. Disabled until ReadStageInput keeps the last played
+// frame's buttons for the pressed byte of play frames.
+TEST_F(ReplayReproduce, DISABLED_PauseLeavesNoTraceInThePlayback) {
+    const RunTrace recorded = PlayToClear(0, 0, 400, 398);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(RunToEnd(kShot), kSceneStage);
+    ASSERT_TRUE(stage->Finalize());
+    stage.reset();
+    PlayState.stage = 1;
+    ReplaySaveInfo info;
+    ASSERT_TRUE(GatherReplaySaveInfo(info));
+    ReplaySlotEntry entry;
+    ASSERT_TRUE(SaveReplay(5, info, entry));
+
+    const RunTrace played = PlayToClear(2, 6, 0, 398);
+    ASSERT_FALSE(HasFailure());
+    ExpectSame(recorded, played);
 }
 
 TEST_F(ReplayReproduce, SameInputTwiceGivesTheSameRun) {
