@@ -60,12 +60,8 @@ void HashBytes(uint64_t& h, const void* data, size_t size) {
 // The play state's fields the stage plays with. The play mode and slot
 // differ between recording and playback by definition, and the input cursor
 // counts runs written while recording but runs read while playing back.
-std::string PlayFields(const PlayStateRecord& p) {
-    PlayStateRecord copy = p;
-    copy.playMode = 0;
-    copy.replaySlot = 0;
-    copy.inputCursor = 0;
-    // Padding bytes are not part of the state: compare field by field.
+// Field by field: padding bytes are not part of the state.
+std::string PlayFields(const PlayStateRecord& copy) {
     std::string s;
     auto add = [&s](const auto& v) { s.append(reinterpret_cast<const char*>(&v), sizeof v); };
     add(copy.difficulty), add(copy.character), add(copy.scoreHigh), add(copy.scoreLow);
