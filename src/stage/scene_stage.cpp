@@ -46,6 +46,7 @@ bool Scene_Stage::Init(uint8_t skipFrame) {
     shotTypeAtStart = GameConfig.shotType;
     ClearInputRecord(inputRecord);
     input = FrameInput{};
+    lastPlayButtons = 0;
 
     if (p.playMode == 0 || p.playMode == 1) {
         // Sets stageStartTime; a failed write only makes the run unsavable.

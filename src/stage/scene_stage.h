@@ -61,6 +61,10 @@ public:
     KitImage workImageA = -1, workImageB = -1;  // bosses' screen effects
 
     FrameInput input;
+    // The buttons of the last play frame: a play frame's newly pressed bits
+    // count from it, so what is held in a menu between play frames (which the
+    // replay never sees) cannot change them.
+    uint8_t lastPlayButtons = 0;
     InputRecord inputRecord;  // held run and runs; position PlayState.inputCursor
 
     int32_t state = kStagePlaying;

@@ -17,15 +17,17 @@ void Scene_Stage::TogglePause() {
 
 void Scene_Stage::ReadStageInput() {
     if (PadBits.pressed & GameConfig.buttons[4]) TogglePause();
-    const uint8_t previous = input.buttons;
-    const bool replaying = PlayState.playMode == 2 && IsPlayState(state);
+    const bool play = IsPlayState(state);
+    const uint8_t previous = play ? lastPlayButtons : input.buttons;
+    const bool replaying = PlayState.playMode == 2 && play;
     if (replaying) {
         PlaybackInput(inputRecord, input);
     } else {
         input.buttons = MakeButtons(PadBits.held);
         input.stickX = static_cast<uint8_t>(StickX + 127);
         input.stickY = static_cast<uint8_t>(StickY + 127);
-        if (IsPlayState(state)) RecordInput(inputRecord, input);
+        if (play) RecordInput(inputRecord, input);
     }
     input.pressed = static_cast<uint8_t>(input.buttons & ~previous);
+    if (play) lastPlayButtons = input.buttons;
 }

@@ -245,14 +245,11 @@ TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
 }
 
 // A pause is not part of the record, so it must not change what the played
-// frames see. The pressed byte is derived from the previous frame's buttons,
-// but the paused frames overwrite those with the live pad: resuming with shot
-// held after letting go in the menu records a shot press that playback (shot
-// held on both sides of the missing pause) never sees. The press moves the
-// conversation on, the stage clock stands while it runs, and the replay falls
-// out of step from there. Disabled until ReadStageInput keeps the last played
-// frame's buttons for the pressed byte of play frames.
-TEST_F(ReplayReproduce, DISABLED_PauseLeavesNoTraceInThePlayback) {
+// frames see: resuming with shot held after letting go in the menu must not
+// count as a shot press, which playback (shot held on both sides of the
+// missing pause) would never see. Such a press moves a conversation on, the
+// stage clock stands while it runs, and the replay would fall out of step.
+TEST_F(ReplayReproduce, PauseLeavesNoTraceInThePlayback) {
     const RunTrace recorded = PlayToClear(0, 0, 400, 398);
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(RunToEnd(kShot), kSceneStage);
