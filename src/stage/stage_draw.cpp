@@ -4,6 +4,7 @@
 #include "app/play_state.h"
 #include "objects/enemy_base.h"
 #include "objects/eshot_layers.h"
+#include "player/my_ship.h"
 #include "stage/global_info.h"
 #include "stage/info_panel.h"
 #include "stage/information.h"
@@ -100,7 +101,7 @@ void Scene_Stage::DrawLayers() {
     DrawAttackLayers(2, 5);
     // PARTICLES: layers 8 and 9.
     DrawAttackLayers(6, 10);
-    // SHIP: the ship's overlay.
+    if (ship != nullptr) ship->DrawHitMarker();
     // PARTICLES: layer 10.
     DrawNotices(lists[kListNotice]);
     if (dialogue.active) DrawDialogue(dialogue);

@@ -2,6 +2,7 @@
 // marked places; the order itself does not change.
 #include "app/play_state.h"
 #include "objects/character.h"
+#include "player/my_ship.h"
 #include "stage/global_info.h"
 #include "stage/information.h"
 #include "stage/scene_stage.h"
@@ -10,6 +11,8 @@ void Scene_Stage::PlayUpdate() {
     // 1. FIELD BACKGROUND: the 3D field's per-frame step.
     // 2. BEAMS: each beam generator's step; a false step destroys it.
     // 3. LEAVES: animation counter, countdown and fade; a leaf faded for 20 frames goes.
+    // The ship is taken on the first play frame, before its first update.
+    if (ship == nullptr) ship = Spawn<MyShip>(lists[kListShip], *this, kShipStartX, kShipStartY);
     UpdateAll(lists[kListShip]);
     // 4. SHIP: the ship's search for its homing target over the boss and enemy lists.
     UpdateAll(lists[kListShot]);

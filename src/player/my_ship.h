@@ -1,0 +1,82 @@
+// The player's ship with its support: steering, switching supports, the
+// state timers and the drawing of ship, support, circle and hit marker.
+#pragma once
+
+#include <cstdint>
+
+#include "objects/character.h"
+
+class Scene_Stage;
+
+// One state at a time; rules test groups of states with masks.
+enum ShipState : int32_t {
+    kShipNormal = 2,
+    kShipBombing = 8,
+    kShipSupportBombing = 16,
+    kShipRespawning = 32,
+    kShipDying = 64,
+    kShipHit = 128,
+    kShipGameOver = 256,
+    kShipBombRecovery = 512,
+    kShipProtected = 1024,
+};
+
+// FrameInput bits of the logical buttons.
+constexpr uint8_t kButtonShot = 0x10, kButtonSlow = 0x20, kButtonBomb = 0x40,
+                  kButtonSwitch = 0x80;
+
+constexpr int kShipTrailLength = 30;
+constexpr uint16_t kSwitchLockoutFrames = 12;
+
+class MyShip : public Character {
+public:
+    // Reads the stage's input, dialogue, field and shot type; sets its
+    // absorbable-colour bytes.
+    MyShip(TaskList& owner, Scene_Stage& stage, float x, float y);
+
+    void Update() override;
+    // Advances stateTimer and the timed state changes; the ship is never removed.
+    bool CheckAlive() override;
+    void Draw() override;
+    // Drawn after the enemy bullets so it stays on top of them.
+    void DrawHitMarker();
+
+    // Radius of the absorbing circle: shrunk right after a switch, grown by a field.
+    float SupportRadius() const;
+    // One step of the switch lockout (part of the shot step each frame).
+    void StepSwitchLockout();
+
+    void Miss();
+    void Respawn();
+
+    int CharacterIndex() const { return character_; }
+
+    Scene_Stage* stage;
+    int32_t state = kShipNormal;
+    int32_t stateTimer = 0;
+    uint16_t supportB = 0;       // bit 0: support B selected
+    uint16_t switchLockout = 0;  // 0, or 1..12 frames since a switch
+    int32_t fireCooldown = 0;
+    int32_t shotsFired = 0;
+    int32_t fireRamp = 0;
+    uint8_t captureEligible = 0;
+    float speedFactor = 1.0f;
+    float supportX, supportY;
+    float trailX[kShipTrailLength], trailY[kShipTrailLength];  // newest first
+    int32_t supportCounter;
+    Character* homingTarget = nullptr;
+    float homingDistance = 999.0f;
+
+private:
+    void Steer(float& nvx, float& nvy);
+    void SwitchSupport();
+    void PushTrail();
+    void StepSupport(bool slowHeld, bool shooting);
+    void DrawSupports(int anim, float bob);
+    void DrawCircle(int X, int Y);
+
+    int character_;
+};
+
+// The stage's FieldFactor: how far a running or fading field has grown (0..1).
+float FieldFactor(const Scene_Stage& stage);
