@@ -9,6 +9,7 @@
 #include "app/input.h"
 #include "app/picture_table.h"
 #include "kit/kit.h"
+#include "picture_session.h"
 #include "kit/text_encoding.h"
 #include "stage/dialogue.h"
 #include "dialogue_test_records.h"
@@ -19,31 +20,8 @@ namespace {
 // generated pictures and the program fonts.
 class DialogueDrawTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const char* run = std::getenv("ORRANDEL_RUN_DIR");
-        ASSERT_NE(run, nullptr) << "ORRANDEL_RUN_DIR names the generated run directory";
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(run);  // only read from
-        KitOptions options;
-        options.headless = true;
-        options.messageBoxes = false;
-        SetKitOptions(options);
-        ASSERT_EQ(KitStart(), 0);
-        started_ = true;
-        SetDefaultFontFace("IPAGothic");
-        ASSERT_TRUE(LoadImages());
-        ASSERT_TRUE(CreateFonts());
-    }
-    static void TearDownTestSuite() {
-        if (started_) {
-            DeleteFonts();
-            ReleasePictures();
-            KitEnd();
-        }
-        started_ = false;
-        std::error_code ec;
-        std::filesystem::current_path(previousDir_, ec);
-    }
+    static void SetUpTestSuite() { stagetest::PictureSession::Start(false); }
+    static void TearDownTestSuite() { stagetest::PictureSession::End(); }
     void SetUp() override {
         field_ = MakeScreenImage(440, 560, false);
         ASSERT_NE(field_, -1);
@@ -89,8 +67,6 @@ protected:
     }
 
     KitImage field_ = -1;
-    static inline bool started_ = false;
-    static inline std::filesystem::path previousDir_;
 };
 
 TEST_F(DialogueDrawTest, BoxNamePlateAndTextLandOnTheirSide) {

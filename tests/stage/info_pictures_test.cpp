@@ -14,6 +14,7 @@
 #include "app/special_images.h"
 #include "app/text_table.h"
 #include "kit/kit.h"
+#include "picture_session.h"
 #include "objects/task_list.h"
 #include "records/score_file.h"
 #include "stage/global_info.h"
@@ -25,34 +26,8 @@ namespace {
 
 class InfoPictures : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        const char* run = std::getenv("ORRANDEL_RUN_DIR");
-        ASSERT_NE(run, nullptr) << "ORRANDEL_RUN_DIR names the generated run directory";
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(run);  // only read from
-        KitOptions options;
-        options.headless = true;
-        options.messageBoxes = false;
-        SetKitOptions(options);
-        ASSERT_EQ(KitStart(), 0);
-        started_ = true;
-        SetDefaultFontFace("IPAGothic");
-        ASSERT_TRUE(LoadImages());
-        MakeSpecialPictures();
-        ASSERT_TRUE(CreateFonts());
-        ASSERT_TRUE(LoadTextTable());
-    }
-    static void TearDownTestSuite() {
-        if (started_) {
-            DeleteFonts();
-            ReleaseSpecialPictures();
-            ReleasePictures();
-            KitEnd();
-        }
-        started_ = false;
-        std::error_code ec;
-        std::filesystem::current_path(previousDir_, ec);
-    }
+    static void SetUpTestSuite() { stagetest::PictureSession::Start(true); }
+    static void TearDownTestSuite() { stagetest::PictureSession::End(); }
     void SetUp() override {
         ScoreData = DefaultScoreData();
         screen_ = MakeScreenImage(800, 600, false);
@@ -136,8 +111,6 @@ protected:
     }
 
     KitImage screen_ = -1, field_ = -1;
-    static inline std::filesystem::path previousDir_;
-    static inline bool started_ = false;
 };
 
 // Nine lives show eight icons and no bombs show none; the bomb row is the
