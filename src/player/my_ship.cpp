@@ -6,6 +6,7 @@
 #include "app/play_state.h"
 #include "objects/game_math.h"
 #include "player/my_ship_motion.h"
+#include "player/my_shot.h"
 #include "stage/scene_stage.h"
 
 namespace {
@@ -77,8 +78,7 @@ void MyShip::Steer(float& nvx, float& nvy) {
     StickVelocity(character_, in.stickX, in.stickY, slow, speedFactor, nvx, nvy);
     ClampToField(x, y, nvx, nvy);
     if (stage->dialogue.active) return;
-    // The main shot's step advances the lockout; the shots themselves come later.
-    StepSwitchLockout();
+    Fire(*this);  // also advances the switch lockout
     if (switchLockout == 0 && (in.pressed & kButtonSwitch)) SwitchSupport();
 }
 

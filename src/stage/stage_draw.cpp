@@ -4,6 +4,10 @@
 #include "app/play_state.h"
 #include "objects/enemy_base.h"
 #include "objects/eshot_layers.h"
+#include "effects/autumn_particle.h"
+#include "effects/particle.h"
+#include "player/gauge_field.h"
+#include "player/my_bomb.h"
 #include "player/my_ship.h"
 #include "stage/global_info.h"
 #include "stage/info_panel.h"
@@ -48,8 +52,8 @@ void Scene_Stage::Draw() {
     }
     SetBlendMode(kBlendNone, 255);
     // BOSS: the current boss's backdrop (DrawSpellBackground) when currentBoss is set.
-    // FIELD: the field tint while fieldGauge or fieldAfter is non-zero.
-    // LEAVES: the leaf list.
+    if (fieldGauge > 0 || fieldAfter > 0) DrawFieldTint(*this);
+    DrawLeaves(lists[kListLeaf]);
     SetBlendMode(kBlendNone, 255);
     DrawLayers();
     DrawStageFades(frameCount, endFrame);
@@ -85,24 +89,27 @@ void Scene_Stage::DrawFieldFrame() {
 
 void Scene_Stage::DrawLayers() {
     // BARRIERS: the barrier list's ring pass, then its core pass.
-    // PARTICLES: layers 0 and 1.
+    TaskList& particles = lists[kListParticle];
+    DrawParticleLayer(particles, 0);
+    DrawParticleLayer(particles, 1);
     DrawEach(lists[kListShot]);
-    // PARTICLES: layer 2.
+    DrawParticleLayer(particles, 2);
     DrawEnemyLayers(lists[kListBoss], lists[kListEnemy]);
-    // PARTICLES: layer 3.
+    DrawParticleLayer(particles, 3);
     DrawEach(lists[kListItem]);
-    // PARTICLES: layer 4.
+    DrawParticleLayer(particles, 4);
     DrawEach(lists[kListShip]);
-    // PARTICLES: layer 5.
-    DrawEach(lists[kListBomb]);
-    // PARTICLES: layer 6.
+    DrawParticleLayer(particles, 5);
+    lists[kListBomb].ForEach([](Task& t) { DrawBomb(static_cast<const MyBomb&>(t)); });
+    DrawParticleLayer(particles, 6);
     DrawAttackLayers(0, 1);
-    // PARTICLES: layer 7.
+    DrawParticleLayer(particles, 7);
     DrawAttackLayers(2, 5);
-    // PARTICLES: layers 8 and 9.
+    DrawParticleLayer(particles, 8);
+    DrawParticleLayer(particles, 9);
     DrawAttackLayers(6, 10);
     if (ship != nullptr) ship->DrawHitMarker();
-    // PARTICLES: layer 10.
+    DrawParticleLayer(particles, 10);
     DrawNotices(lists[kListNotice]);
     if (dialogue.active) DrawDialogue(dialogue);
     if (tally != nullptr) DrawTally(*tally);

@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/play_state.h"
 #include "app/sound_effects.h"
+#include "player/my_ship.h"
 #include "records/score_file.h"
 #include "stage/play_state_reset.h"
 #include "stage/scene_stage.h"
@@ -73,7 +74,7 @@ void Scene_Stage::ContinueMenuUpdate() {
     if (continueCursor.selected == 0) {
         ApplyContinue();
         state = kStagePlaying;
-        // SHIP: the ship respawns.
+        if (ship != nullptr) ship->Respawn();
     } else {
         state = kStageRunOver;
     }

@@ -2,19 +2,43 @@
 // marked places; the order itself does not change.
 #include "app/play_state.h"
 #include "objects/character.h"
+#include "effects/autumn_particle.h"
+#include "effects/particle.h"
+#include "player/gauge_field.h"
+#include "player/my_bomb.h"
 #include "player/my_ship.h"
+#include "player/my_shot.h"
+#include "player/ship_collision.h"
 #include "stage/global_info.h"
 #include "stage/information.h"
 #include "stage/scene_stage.h"
 
+namespace {
+
+// Notices put their falling pieces and title pieces into the particle list.
+class StageNoticeParticles : public NoticeParticles {
+public:
+    void Emit(int type, float x, float y, int param) override {
+        CreateParticle(type, x, y, 0.0f, 0.0f, 0, param);
+    }
+};
+
+void UpdateBombs(TaskList& bombs) {
+    bombs.ForEach([](Task& t) {
+        if (!UpdateBomb(static_cast<MyBomb&>(t))) t.Destroy(1);
+    });
+}
+
+}  // namespace
+
 void Scene_Stage::PlayUpdate() {
     // 1. FIELD BACKGROUND: the 3D field's per-frame step.
     // 2. BEAMS: each beam generator's step; a false step destroys it.
-    // 3. LEAVES: animation counter, countdown and fade; a leaf faded for 20 frames goes.
+    StepLeaves(lists[kListLeaf]);
     // The ship is taken on the first play frame, before its first update.
     if (ship == nullptr) ship = Spawn<MyShip>(lists[kListShip], *this, kShipStartX, kShipStartY);
     UpdateAll(lists[kListShip]);
-    // 4. SHIP: the ship's search for its homing target over the boss and enemy lists.
+    TargetingPass(*ship, lists[kListBoss], lists[kListEnemy]);
     UpdateAll(lists[kListShot]);
     UpdateAll(lists[kListEnemy]);
     UpdateAll(lists[kListBullet]);
@@ -23,17 +47,20 @@ void Scene_Stage::PlayUpdate() {
     UpdateAll(lists[kListSpareB]);
     UpdateAll(lists[kListParticle]);
     UpdateAll(lists[kListItem]);
-    // 7. BOMBS: each bomb's step; a false step destroys it.
+    UpdateBombs(lists[kListBomb]);
     // 8. BARRIERS: counter + 1, life - 1; a ring whose life falls below 0 goes.
-    // 9. FIELD: TickField.
-    // PARTICLES: notices emit into the particle list once it exists.
-    StepNotices(lists[kListNotice], input, nullptr);
+    TickField(*this);
+    StageNoticeParticles particles;
+    StepNotices(lists[kListNotice], input, &particles);
     StepBanners(lists[kListInfo]);
     StepTallyIfAny();
     if (dialogue.active) DialogueStep(dialogue, input, &lists[kListNotice]);
-    // 14. COLLISIONS: item pick-up, ship against bullets, shots against enemies,
-    //     ship against barrier rings, kill requests, shots against bosses,
-    //     bombs against enemies, bosses and bullets.
+    // COLLISIONS, in their fixed order. ITEMS: the pick-up pass.
+    ShipVersusBullets(*ship, lists[kListBullet], lists[kListBeam]);
+    // ENEMIES: shots against enemies. BARRIERS: the ship against the rings.
+    // ENEMIES: the kill-request pass. BOSSES: shots against bosses.
+    // ENEMIES, BOSSES: bombs against enemies, then against bosses.
+    BombsVersusBullets(lists[kListBomb], lists[kListBullet], lists[kListBeam]);
     SpawnerStep(spawner, stageFrame, PlayState.difficulty, *this);
     if (ClockRuns()) stageFrame += 1;
     if (fieldAfter > 0) fieldAfter -= 1;

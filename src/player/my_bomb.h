@@ -1,0 +1,54 @@
+// Bombs: the characters' bombs, the supports' counter-bombs and the plain
+// clearances (a lost life, a release, a boss's end of attack).
+#pragma once
+
+#include <cstdint>
+
+#include "objects/task.h"
+
+class Attack;
+class MyShip;
+class TaskList;
+class Unit;
+
+enum BombKind : int32_t {
+    kBombClear = 0,          // expanding circle, param = duration
+    kBombClearHard = 1,      // the same, hardened bullets too
+    kBombSweep = 2,          // kills enemies in an expanding circle, silently
+    kBombReleaseBurst = 3,   // param: 0 support A side, 1 support B side
+    kBombTessaly = 10,
+    kBombPelliwen = 11,
+    kBombMorrit = 12,        // param: 0 ship, 1 right companion, 2 left companion
+    kBombOrlenne = 13,
+    kBombHaskett = 14,
+};
+
+class MyBomb : public Task {
+public:
+    MyBomb(TaskList& list, int32_t kind, float x, float y, int32_t param);
+
+    int32_t param;
+    Task* owner = nullptr;
+    float x, y;
+    int32_t kind;
+    int32_t elapsed = 0;
+};
+
+// A bomb in the stage's bomb list (owner null), or null when the pool is short.
+MyBomb* CreateBomb(int32_t kind, float x, float y, int32_t param);
+// Frames left: the kind's duration minus elapsed.
+int32_t BombRemaining(const MyBomb& bomb);
+
+// Called by the ship after it has taken one bomb from PlayState.bombs.
+void StartBomb(MyShip& ship, bool counter);
+
+// One frame of a bomb; false when it is over (the stage destroys it).
+bool UpdateBomb(MyBomb& bomb);
+bool BombCoversBullet(const MyBomb& bomb, const Attack& bullet);
+// Applies the bomb's damage and points; true when the unit must die.
+bool BombHitsEnemy(MyBomb& bomb, Unit& unit);
+void DrawBomb(const MyBomb& bomb);
+
+// The stage's pass: every bullet of the two bullet lists that a bomb covers
+// goes, with a spark.
+void BombsVersusBullets(TaskList& bombs, TaskList& bullets, TaskList& beams);
