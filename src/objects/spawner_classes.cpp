@@ -1,6 +1,7 @@
 #include "objects/spawner_classes.h"
 
 #include "objects/task_list.h"
+#include "player/my_bomb.h"
 #include "stage/global_info.h"
 #include "stage/information.h"
 
@@ -42,9 +43,13 @@ bool CreateBoss(TaskList* bosses, uint16_t id) {
 
 bool CreateClearingBomb(TaskList* bombs, uint16_t id) {
     if (bombs == nullptr) return false;
+    // 0 clears bullets, 2 destroys enemies without rewards; both grow over
+    // 20 frames from the middle of the field and have no owner.
     switch (id) {
-        // 0: MyBomb kind 0 (clears bullets), 2: kind 2 (destroys enemies without
-        // rewards); both at (210, 270), duration 20, no owner.
+        case 0:
+            return Spawn<MyBomb>(*bombs, kBombClear, 210.0f, 270.0f, 20) != nullptr;
+        case 2:
+            return Spawn<MyBomb>(*bombs, kBombSweep, 210.0f, 270.0f, 20) != nullptr;
         default:
             return false;
     }

@@ -7,6 +7,7 @@
 #include "bosses/spell_records.h"
 #include "kit/kit.h"
 #include "kit/text_encoding.h"
+#include "player/gauge_field.h"
 #include "records/score_file.h"
 #include "stage/play_state_reset.h"
 #include "stage/stage_data.h"
@@ -100,19 +101,19 @@ int Scene_Stage::Update() {
 }
 
 void Scene_Stage::StartDialogue() {
-    // FIELD: a running field ends early (EndField(EndFieldEarly)) before the conversation.
+    if (fieldGauge > 0) EndField(*this, kEndFieldEarly);
     ::StartDialogue(dialogue);
 }
 
 void Scene_Stage::StageClearEvent() {
-    // FIELD: a running field ends early (EndField(EndFieldEarly)).
+    if (fieldGauge > 0) EndField(*this, kEndFieldEarly);
     state = kStageClear;
     tallyStorage = MakeStageClearTally(this, PlayState.stage);
     tally = &tallyStorage;
 }
 
 void Scene_Stage::StageEndEvent() {
-    // FIELD: a running field ends early (EndField(EndFieldEarly)).
+    if (fieldGauge > 0) EndField(*this, kEndFieldEarly);
     endFrame = frameCount + 30;
 }
 
