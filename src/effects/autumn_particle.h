@@ -26,4 +26,9 @@ bool CreateLeaf(TaskList& leaves, uint16_t season, uint16_t seed, int32_t time);
 void StepLeaves(TaskList& leaves);
 // Every leaf starts to fade out (those already fading go on).
 void FadeOutLeaves(TaskList& leaves);
+// Every leaf in list order; leaves blend none.
 void DrawLeaves(TaskList& leaves);
+// One leaf in its season's look (field-picture coordinates).
+void DrawLeaf(const AutumnParticle& leaf);
+// The leaf's brightness 0..255 from its fade-in and fade-out counters.
+int LeafFade(const AutumnParticle& leaf);

@@ -22,6 +22,7 @@ public:
     Character* owner;   // followed by types 38, 39, 45 and 46 (always the ship)
     uint16_t lifetime;
     int8_t layer;       // 0..10, or -1 for the types drawn in every layer pass
+    uint16_t layerMask; // bit n set: drawn in layer pass n (all bits for layer -1)
 };
 
 // Creates a particle in the running stage's particle list. Nothing happens
@@ -31,3 +32,5 @@ void CreateParticle(int32_t type, float x, float y, float vx = 0.0f, float vy = 
 
 // One of the stage's eleven particle layer passes (0..10); leaves blend none.
 void DrawParticleLayer(TaskList& particles, int layer);
+// Draws one particle when its type belongs to the layer; leaves blend none.
+void DrawParticle(const Particle& particle, int layer);
