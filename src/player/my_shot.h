@@ -31,10 +31,20 @@ public:
     Character* owner = nullptr;   // the ship, for homing shots
     Character* target = nullptr;  // what a homing shot steers at this frame
     int32_t param;
+
+private:
+    void Home(MyShip& ship);
 };
 
-// A shot in the stage's shot list, or null when the pool is short (the shot
-// is skipped).
+// A node of the shot list, or null when fewer than two are free (the shot is
+// skipped). Taken before the shot's values are worked out, so a skipped shot
+// draws no random numbers.
+void* TakeShotNode(TaskList& shots);
+// Builds a shot in a node from TakeShotNode: count 0, no owner, no target.
+// A null node stays null.
+MyShot* InitShot(TaskList& shots, void* node, int32_t kind, float x, float y, float vx, float vy,
+                 int32_t param);
+// Both steps on the running stage's shot list; null without a stage or a node.
 MyShot* InitShot(int32_t kind, float x, float y, float vx, float vy, int32_t param);
 
 // From the shot type copied into the stage: normal fires while shot is held,
@@ -52,3 +62,5 @@ void TargetingPass(MyShip& ship, TaskList& bosses, TaskList& enemies);
 bool ShotHits(MyShot& shot, Unit& unit);
 // The shot's damage before the unit's damage rate; may be negative for old shots.
 int32_t ShotDamage(const MyShot& shot);
+// The sparks and sound of a shot striking a unit at (ux, uy) of radius unitRadius.
+void ShotHitEffect(float ux, float uy, float unitRadius, const MyShot& shot);
