@@ -7,6 +7,7 @@
 #include "objects/task.h"
 
 class Attack;
+class Enemy;
 class MyShip;
 class TaskList;
 class Unit;
@@ -28,7 +29,7 @@ public:
     MyBomb(TaskList& list, int32_t kind, float x, float y, int32_t param);
 
     int32_t param;
-    Task* owner = nullptr;
+    Task* owner = nullptr;  // the ship (kinds 10-12, a miss's clearance) or a boss
     float x, y;
     int32_t kind;
     int32_t elapsed = 0;
@@ -36,6 +37,8 @@ public:
 
 // A bomb in the stage's bomb list (owner null), or null when the pool is short.
 MyBomb* CreateBomb(int32_t kind, float x, float y, int32_t param);
+// How long a bomb of this kind lives (kinds 0-2: param).
+int32_t BombDuration(int32_t kind, int32_t param);
 // Frames left: the kind's duration minus elapsed.
 int32_t BombRemaining(const MyBomb& bomb);
 
@@ -45,6 +48,9 @@ void StartBomb(MyShip& ship, bool counter);
 // One frame of a bomb; false when it is over (the stage destroys it).
 bool UpdateBomb(MyBomb& bomb);
 bool BombCoversBullet(const MyBomb& bomb, const Attack& bullet);
+// Whether a clearance (kinds 0 and 1) has grown over the point: laser
+// generators there shut down.
+bool BombReachesPoint(const MyBomb& bomb, float x, float y);
 // Applies the bomb's damage and points; true when the unit must die.
 bool BombHitsEnemy(MyBomb& bomb, Unit& unit);
 void DrawBomb(const MyBomb& bomb);
@@ -52,3 +58,13 @@ void DrawBomb(const MyBomb& bomb);
 // The stage's pass: every bullet of the two bullet lists that a bomb covers
 // goes, with a spark.
 void BombsVersusBullets(TaskList& bombs, TaskList& bullets, TaskList& beams);
+
+// Kills an enemy a bomb has finished (its death, then removal from its list);
+// silent when a boss's sweep was met in the pass: no rewards.
+using BombKill = void (*)(Enemy& enemy, bool silent);
+// Every enemy meets the bombs in list order and dies at the first that
+// finishes it.
+void BombsVersusEnemies(TaskList& bombs, TaskList& enemies, BombKill kill);
+// Every boss takes the damage of the bombs in order until one would finish
+// it; the boss notices its hit points itself.
+void BombsVersusBosses(TaskList& bombs, TaskList& bosses);
