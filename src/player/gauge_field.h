@@ -25,5 +25,10 @@ void Release(Scene_Stage& stage);
 void TickField(Scene_Stage& stage);
 // Ends a running field with its bonus (none for a rescue).
 void EndField(Scene_Stage& stage, FieldEnd variant);
+// Shared by the release and the field's end: every falling leaf starts to
+// fade out; a Normal ship becomes Protected.
+void FadeFieldLeaves(Scene_Stage& stage);
+void ProtectShipIfNormal(Scene_Stage& stage);
+
 // The amber cover of a running or fading field, over the whole target.
 void DrawFieldTint(const Scene_Stage& stage);

@@ -5,28 +5,16 @@
 
 #include "app/play_state.h"
 #include "objects/game_math.h"
+#include "player/gauge_field.h"
+#include "player/my_bomb.h"
 #include "player/my_ship_motion.h"
 #include "player/my_shot.h"
+#include "player/ship_traits.h"
 #include "stage/scene_stage.h"
 
 namespace {
 
-// Per character: the absorbing circle's field and base parts, how long the
-// counter-bomb window and the own bomb last, and the starting support counter.
-struct ShipTraits {
-    float circleField, circleBase;
-    int32_t hitWindow, bombFrames;
-    int32_t supportCounter;
-};
-constexpr ShipTraits kTraits[3] = {
-    {13.0f, 35.0f, 10, 360, 60},  // Tessaly
-    {10.0f, 40.0f, 16, 300, 0},   // Pelliwen
-    {27.0f, 25.0f, 7, 240, 12},   // Morrit
-};
-
 constexpr float kStartX = 210.0f, kStartY = 490.0f;
-
-int ValidCharacter(int c) { return c >= 0 && c < 3 ? c : 0; }
 
 void SetAbsorbColour(Scene_Stage& stage, uint16_t supportB) {
     stage.colourAActive = supportB ? 0 : 1;
@@ -48,12 +36,12 @@ MyShip::MyShip(TaskList& owner, Scene_Stage& s, float x0, float y0)
     supportY = tessaly ? y0 - 120.0f : y0;
     std::fill(trailX, trailX + kShipTrailLength, x0);
     std::fill(trailY, trailY + kShipTrailLength, y0);
-    supportCounter = kTraits[character_].supportCounter;
+    supportCounter = TraitsOf(character_).supportCounter;
     SetAbsorbColour(*stage, 0);
 }
 
 float MyShip::SupportRadius() const {
-    const ShipTraits& t = kTraits[character_];
+    const ShipTraits& t = TraitsOf(character_);
     const float lock = switchLockout != 0 ? switchLockout / 12.0f : 1.0f;
     return FieldFactor(*stage) * t.circleField + lock * t.circleBase;
 }
@@ -77,9 +65,24 @@ void MyShip::Steer(float& nvx, float& nvy) {
     if (character_ == 0 && state == kShipBombing) speedFactor *= stateTimer <= 30 ? 2.0f : 0.05f;
     StickVelocity(character_, in.stickX, in.stickY, slow, speedFactor, nvx, nvy);
     ClampToField(x, y, nvx, nvy);
-    if (stage->dialogue.active) return;
+}
+
+void MyShip::Act() {
     Fire(*this);  // also advances the switch lockout
-    if (switchLockout == 0 && (in.pressed & kButtonSwitch)) SwitchSupport();
+    if (switchLockout == 0 && (stage->input.pressed & kButtonSwitch)) SwitchSupport();
+    PressBomb();
+}
+
+void MyShip::PressBomb() {
+    if (state == kShipBombing || state == kShipSupportBombing || state == kShipProtected) return;
+    if (!(stage->input.pressed & kButtonBomb)) return;
+    // A charged gauge turns the bomb button into a release; no bomb is spent.
+    if (ReleaseReady(character_)) {
+        Release(*stage);
+    } else if (PlayState.bombs > 0) {
+        PlayState.bombs -= 1;
+        StartBomb(*this, false);
+    }
 }
 
 void MyShip::Update() {
@@ -95,9 +98,11 @@ void MyShip::Update() {
             nvy = kStartY - y;
         }
     } else if (state == kShipHit) {
-        // Frozen during the counter-bomb window.
+        // Frozen during the counter-bomb window; a dialogue holds it too.
+        if (!stage->dialogue.active) HitWindow();
     } else {
         Steer(nvx, nvy);
+        if (!stage->dialogue.active) Act();
     }
     vx = nvx;
     vy = nvy;
@@ -160,7 +165,7 @@ void MyShip::StepSupport(bool slow, bool shooting) {
 
 bool MyShip::CheckAlive() {
     stateTimer += 1;
-    const ShipTraits& t = kTraits[character_];
+    const ShipTraits& t = TraitsOf(character_);
     switch (state) {
         case kShipRespawning:
             if (stateTimer >= 120) state = kShipNormal, stateTimer = 0;
@@ -197,7 +202,8 @@ bool MyShip::CheckAlive() {
 }
 
 void MyShip::Miss() {
-    // The clearing blast around the lost ship comes with the bombs.
+    // The lost ship clears the bullets around it as it goes.
+    if (MyBomb* clearance = CreateBomb(kBombClear, x, y, 120)) clearance->owner = this;
     stateTimer = 0;
     state = kShipDying;
     PlayState.misses += 1;

@@ -1,11 +1,13 @@
-// The player's ship with its support: steering, switching supports, the
-// state timers and the drawing of ship, support, circle and hit marker.
+// The player's ship with its support: steering, switching supports, bombs and
+// releases, the life cycle from a hit to a respawn, the tests against enemy
+// bullets and rings, and the drawing of ship, support, circle and hit marker.
 #pragma once
 
 #include <cstdint>
 
 #include "objects/character.h"
 
+class Attack;
 class Scene_Stage;
 
 // One state at a time; rules test groups of states with masks.
@@ -46,8 +48,22 @@ public:
     // One step of the switch lockout (part of the shot step each frame).
     void StepSwitchLockout();
 
+    // What a bullet does to the ship: 0 nothing, 1 a hit, 2 absorbed by the
+    // circle. A bullet that passes close is grazed on the way.
+    int TestBullet(Attack* bullet);
+    // A barrier ring with this centre, radius, growth and colour (0 red,
+    // 1 blue, 2 purple) against the ship.
+    bool TestBarrier(float ringX, float ringY, float ringRadius, int32_t growth,
+                     int32_t colour) const;
+    // The hit point's radius: below zero while a field runs.
+    float HitRadius() const;
+
+    // Opens the counter-bomb window.
+    void HitShip();
     void Miss();
     void Respawn();
+    // After a release or a field end: blinking, cannot be hit, still absorbs.
+    void Protect();
 
     int CharacterIndex() const { return character_; }
 
@@ -69,6 +85,12 @@ public:
 
 private:
     void Steer(float& nvx, float& nvy);
+    // Shot, switch and bomb or release, outside dialogues.
+    void Act();
+    void PressBomb();
+    // The Hit state's ways out before the window closes.
+    void HitWindow();
+    void Graze(Attack& bullet);
     void SwitchSupport();
     void PushTrail();
     void StepSupport(bool slowHeld, bool shooting);
