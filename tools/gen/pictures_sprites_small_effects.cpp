@@ -12,17 +12,28 @@ namespace {
 
 const Rgba kWhite = {255, 255, 255, 255};
 
-// A maple-like leaf pointing up, centred on (cx, cy).
+// A maple leaf pointing up, centred on (cx, cy): five pointed, toothed lobes
+// with deep notches between them, a stem and veins. Drawn faint and added
+// over the field, the pointed outline is what makes it read as a leaf.
 void Leaf(Canvas& c, double cx, double cy, double r, Rgba col) {
     std::vector<std::pair<double, double>> pts;
-    for (int i = 0; i < 40; ++i) {
-        const double a = 2 * kPi * i / 40;
-        const double lobe = 0.55 + 0.45 * std::pow(std::abs(std::cos(2.5 * a)), 0.6);
-        pts.push_back({cx + r * lobe * std::sin(a), cy - r * lobe * std::cos(a)});
+    for (int i = 0; i < 180; ++i) {
+        const double a = 2 * kPi * i / 180;
+        const double lobe = std::pow(std::abs(std::cos(2.5 * a)), 1.3);
+        const double teeth = 0.08 * std::abs(std::sin(12.5 * a)) * lobe;
+        // The two lower lobes are smaller, as on a real maple leaf.
+        const double size = std::abs(a - kPi) < 0.45 * kPi ? 0.8 : 1.0;
+        const double reach = size * (0.45 + 0.47 * lobe + teeth);
+        pts.push_back({cx + r * reach * std::sin(a), cy - r * reach * std::cos(a)});
     }
     c.fillPolygon(pts, col);
-    c.line(cx, cy + r * 0.95, cx, cy - r * 0.6, 1.5, Lighter(col, 0.5));
-    for (double side : {-1.0, 1.0}) c.line(cx, cy, cx + side * r * 0.6, cy - r * 0.45, 1.0, Lighter(col, 0.4));
+    c.line(cx, cy + r * 0.95, cx, cy - r * 0.85, 2.0, Lighter(col, 0.5));
+    for (double side : {-1.0, 1.0}) {
+        c.line(cx, cy, cx + side * r * 0.85 * std::sin(0.4 * kPi), cy - r * 0.85 * std::cos(0.4 * kPi), 1.2,
+               Lighter(col, 0.4));
+        c.line(cx, cy, cx + side * r * 0.65 * std::sin(0.8 * kPi), cy - r * 0.65 * std::cos(0.8 * kPi), 1.0,
+               Lighter(col, 0.4));
+    }
 }
 
 }  // namespace

@@ -115,9 +115,11 @@ void DrawSparkCells(SpriteSheet& s) {
         c.glow(19.5, 44, 6, kWhite);
     });
     // Single cells: Morrit's bomb stars, the bomb's glows.
-    for (int p = 0; p < 2; ++p)
+    // Three of them: the bomb picks its star with Random(2), which gives 0 to 2.
+    const Rgba starTones[3] = {{255, 230, 110, 255}, {130, 200, 255, 255}, {255, 140, 200, 255}};
+    for (int p = 0; p < 3; ++p)
         s.cell(800 + 40 * p, 320, 40, 40, "bomb star " + std::to_string(p), Blend::Add, [&](Canvas& c) {
-            DrawStar(c, 19.5, 19.5, 18, 7, 5, p * 0.6, p ? Rgba{130, 200, 255, 255} : Rgba{255, 230, 110, 255});
+            DrawStar(c, 19.5, 19.5, 18, 7, 5, p * 0.6, starTones[p]);
             c.glow(19.5, 19.5, 8, kWhite);
         });
     s.cell(200, 560, 40, 40, "bomb glow even", Blend::Add,
