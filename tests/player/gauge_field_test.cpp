@@ -2,6 +2,7 @@
 // draws, the field's drain with and without a boss, and its three endings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "effects/autumn_particle.h"
