@@ -109,8 +109,20 @@ bool GenerateEffectsPicture(const GenContext& ctx) {
         }
     });
     // Bomb pictures.
-    s.cell(0, 760, 120, 120, "bomb beam", Blend::Add,
-           [](Canvas& c) { VerticalBeam(c, {255, 120, 220, 255}, 1.5); });
+    // Stretched up the field from just above the ship: its foot fades in
+    // so the beam rises from the ship instead of ending in a hard edge.
+    s.cell(0, 760, 120, 120, "bomb beam", Blend::Add, [](Canvas& c) {
+        VerticalBeam(c, {255, 120, 220, 255}, 1.5);
+        constexpr int kFoot = 16;
+        for (int y = c.height() - kFoot; y < c.height(); ++y) {
+            const double f = (c.height() - y - 0.5) / kFoot;
+            for (int x = 0; x < c.width(); ++x) {
+                Rgba p = c.get(x, y);
+                p.a = uint8_t(p.a * f);
+                c.set(x, y, p);
+            }
+        }
+    });
     s.cell(120, 760, 120, 120, "rising bomb orb", Blend::Add, [](Canvas& c) {
         DrawGlow(c, Cx(c), Cy(c), 58, {255, 160, 90, 255});
         DrawLightRing(c, Cx(c), Cy(c), 40, 4, {255, 220, 160, 255});
@@ -151,9 +163,16 @@ bool GenerateEffectsPicture(const GenContext& ctx) {
             c.glow(Cx(c) + 50 * std::sin(a), Cy(c) - 50 * std::cos(a), 9, kWhite);
         }
     });
+    // Thin lines only: Morrit's three circles and their trailing rings lie
+    // on top of each other additively, and a filled centre would white out
+    // the ship.
     s.cell(120, 880, 120, 120, "ring core", Blend::Add, [](Canvas& c) {
         DrawLightRing(c, Cx(c), Cy(c), 46, 3, {255, 255, 230, 255});
-        DrawStar(c, Cx(c), Cy(c), 44, 20, 6, 0, {120, 110, 90, 255});
+        for (int i = 0; i < 6; ++i) {  // a six-pointed star of two triangles
+            const double a0 = 2 * kPi * i / 6, a1 = 2 * kPi * (i + 2) / 6;
+            c.line(Cx(c) + 44 * std::sin(a0), Cy(c) - 44 * std::cos(a0), Cx(c) + 44 * std::sin(a1),
+                   Cy(c) - 44 * std::cos(a1), 1.5, {255, 240, 200, 180});
+        }
     });
     return s.write(ctx);
 }
