@@ -27,14 +27,15 @@ bool BombCoversBullet(const MyBomb& bomb, const Attack& bullet) {
     if ((bullet.noHit & kAttackHardened) && bomb.kind != kBombClearHard && bomb.kind != kBombReleaseBurst)
         return false;
     const int32_t e = bomb.elapsed;
-    const float d = Distance(bomb.x, bomb.y, bullet.x, bullet.y);
+    // Only the round kinds need the distance; a full bullet list is long.
+    auto d = [&] { return Distance(bomb.x, bomb.y, bullet.x, bullet.y); };
     switch (bomb.kind) {
         case kBombClear:
         case kBombClearHard:
-            return d < static_cast<float>(ClearRadius(bomb));
+            return d() < static_cast<float>(ClearRadius(bomb));
         case kBombReleaseBurst:
             // The released side's own colour stays to be absorbed.
-            if (d >= 120.0f) return false;
+            if (d() >= 120.0f) return false;
             return bomb.param == 0 ? bullet.colourA == 0 : bullet.colourB == 0;
         case kBombTessaly: {
             // Everything above a downward parabola whose apex is the ship,
@@ -44,9 +45,9 @@ bool BombCoversBullet(const MyBomb& bomb, const Attack& bullet) {
             return bullet.y < bomb.y - 0.0135f * (dx * dx);
         }
         case kBombPelliwen:
-            return d < 145.0f * std::min(static_cast<float>(e) / 60.0f, 1.0f);
+            return d() < 145.0f * std::min(static_cast<float>(e) / 60.0f, 1.0f);
         case kBombMorrit:
-            return d < MorritRadius(e);
+            return d() < MorritRadius(e);
         case kBombOrlenne: {
             // The column widens in its last 30 frames.
             const int32_t left = BombRemaining(bomb);

@@ -254,6 +254,11 @@ TEST_F(BombTest, TessalysDashClearsNothingAndDrawsNoRandomNumbers) {
     ClearBombs();
     EXPECT_FALSE(above.alive);
     EXPECT_NE(next, Random(1000000));
+    // Its shots go up from above the ship every third frame from frame 33.
+    ASSERT_TRUE(UpdateBomb(b));
+    EXPECT_EQ(List(kListShot).LiveCount(), 0);
+    ASSERT_TRUE(UpdateBomb(b));
+    EXPECT_EQ(List(kListShot).LiveCount(), 1);
 }
 
 struct DamageCase {
