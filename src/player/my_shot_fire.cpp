@@ -16,20 +16,25 @@ constexpr int32_t kFireRampMax = 8;
 
 void Play(SoundId sound) { PlaySoundEffect(sound, true, 1.0f); }
 
-// One shot of a volley; skipped (values and all) when the pool is short.
-template <class Values>
-void FireOne(TaskList& shots, int32_t kind, Values&& values, Character* owner = nullptr) {
-    void* node = TakeShotNode(shots);
-    if (node == nullptr) return;
+// One shot of a volley; skipped (values and all) when the pool is short or
+// the stage has no lists.
+struct ShotValues {
     float x, y, vx, vy;
     int32_t param;
-    values(x, y, vx, vy, param);
-    MyShot* shot = InitShot(shots, node, kind, x, y, vx, vy, param);
+};
+
+template <class Values>
+void FireOne(TaskList* shots, int32_t kind, Values&& values, Character* owner = nullptr) {
+    if (shots == nullptr) return;
+    void* node = TakeShotNode(*shots);
+    if (node == nullptr) return;
+    const ShotValues v = values();
+    MyShot* shot = InitShot(*shots, node, kind, v.x, v.y, v.vx, v.vy, v.param);
     if (shot != nullptr) shot->owner = owner;
 }
 
 // Support shots, i = -1 then +1.
-void FireSupport(MyShip& ship, TaskList& shots) {
+void FireSupport(MyShip& ship, TaskList* shots) {
     const int32_t param = ship.supportB;
     switch (ship.CharacterIndex()) {
         case 0: {
@@ -38,13 +43,10 @@ void FireSupport(MyShip& ship, TaskList& shots) {
             const int32_t o = ship.supportB ? 65 - ship.supportCounter : ship.supportCounter;
             const float a = 0.01f * static_cast<float>(o) + kPi;
             for (int i = -1; i <= 1; i += 2) {
-                FireOne(shots, kShotTessalySupport, [&](float& x, float& y, float& vx, float& vy, int32_t& p) {
+                FireOne(shots, kShotTessalySupport, [&] {
                     const float t = static_cast<float>(i) * a;
-                    x = ship.supportX - 16.0f * static_cast<float>(i);
-                    y = ship.supportY;
-                    vx = 24.0f * SinF(t);
-                    vy = 24.0f * CosF(t);
-                    p = param;
+                    return ShotValues{ship.supportX - 16.0f * static_cast<float>(i), ship.supportY,
+                                      24.0f * SinF(t), 24.0f * CosF(t), param};
                 });
             }
             break;
@@ -53,13 +55,10 @@ void FireSupport(MyShip& ship, TaskList& shots) {
             if (ship.count % 5 != 1) return;
             const float a = ship.supportB ? 3.19159f : 3.29159f;
             for (int i = -1; i <= 1; i += 2) {
-                FireOne(shots, kShotPelliwenSupport, [&](float& x, float& y, float& vx, float& vy, int32_t& p) {
+                FireOne(shots, kShotPelliwenSupport, [&] {
                     const float t = static_cast<float>(i) * a;
-                    x = ship.supportX - 12.0f * static_cast<float>(i);
-                    y = ship.supportY;
-                    vx = 24.0f * SinF(t);
-                    vy = 24.0f * CosF(t);
-                    p = param;
+                    return ShotValues{ship.supportX - 12.0f * static_cast<float>(i), ship.supportY,
+                                      24.0f * SinF(t), 24.0f * CosF(t), param};
                 });
             }
             break;
@@ -69,12 +68,10 @@ void FireSupport(MyShip& ship, TaskList& shots) {
             // Only the selected companion fires: the right one (A) or the left one (B).
             const float s = ship.supportB ? -1.0f : 1.0f;
             for (int i = -1; i <= 1; i += 2) {
-                FireOne(shots, kShotMorritSupport, [&](float& x, float& y, float& vx, float& vy, int32_t& p) {
-                    x = ship.x + s * ship.supportX + 9.0f * static_cast<float>(i);
-                    y = ship.y + ship.supportY + 9.0f * static_cast<float>(i);
-                    vx = 0.0f;
-                    vy = -24.0f;
-                    p = param;
+                FireOne(shots, kShotMorritSupport, [&] {
+                    return ShotValues{ship.x + s * ship.supportX + 9.0f * static_cast<float>(i),
+                                      ship.y + ship.supportY + 9.0f * static_cast<float>(i), 0.0f,
+                                      -24.0f, param};
                 });
             }
             break;
@@ -83,37 +80,29 @@ void FireSupport(MyShip& ship, TaskList& shots) {
 }
 
 // A single needle whose place in a breathing band steps 2, 4, 1, 3, 0.
-void TessalyVolley(MyShip& ship, TaskList& shots) {
+void TessalyVolley(MyShip& ship, TaskList* shots) {
     Play(kSoundShotTessaly);
     const int32_t k = (2 * ship.shotsFired) % 5;
-    FireOne(shots, kShotTessaly, [&](float& x, float& y, float& vx, float& vy, int32_t& p) {
+    FireOne(shots, kShotTessaly, [&] {
         const float band = 12.0f * SinF(static_cast<float>(ship.count) * 0.25f) + 5.0f;
-        x = ship.x + static_cast<float>(k - 2) * band + 6.0f * RandomSigned();
-        y = ship.y;
-        vx = 0.0f;
-        vy = -16.0f;
-        p = k;
+        const float x = ship.x + static_cast<float>(k - 2) * band + 6.0f * RandomSigned();
+        return ShotValues{x, ship.y, 0.0f, -16.0f, k};
     });
     ship.fireCooldown += 3;
 }
 
 // Four homing amulets thrown sideways and down, which turn back to their target.
-void PelliwenVolley(MyShip& ship, TaskList& shots) {
+void PelliwenVolley(MyShip& ship, TaskList* shots) {
     Play(kSoundShotPelliwen);
     for (int i = -1; i <= 1; i += 2) {
         for (int j = 0; j <= 1; ++j) {
-            FireOne(
-                shots, kShotPelliwen,
-                [&](float& x, float& y, float& vx, float& vy, int32_t& p) {
-                    const float v = 12.0f + 8.0f * static_cast<float>(j);
-                    const float b = (0.3f * static_cast<float>(j) + 1.1f) * static_cast<float>(i);
-                    x = ship.x;
-                    y = ship.y;
-                    vx = v * SinF(b);
-                    vy = v * CosF(b);
-                    p = (j + 1 + (i == 1 ? 1 : 0)) % 2;
-                },
-                &ship);
+            const auto amulet = [&] {
+                const float v = 12.0f + 8.0f * static_cast<float>(j);
+                const float b = (0.3f * static_cast<float>(j) + 1.1f) * static_cast<float>(i);
+                return ShotValues{ship.x, ship.y, v * SinF(b), v * CosF(b),
+                                  (j + 1 + (i == 1 ? 1 : 0)) % 2};
+            };
+            FireOne(shots, kShotPelliwen, amulet, &ship);
         }
     }
     ship.fireCooldown += 50;
@@ -121,15 +110,11 @@ void PelliwenVolley(MyShip& ship, TaskList& shots) {
 
 // A five-way fan; the sound on every other volley, its volume swelling with
 // the ship's clock while the button stays down.
-void MorritVolley(MyShip& ship, TaskList& shots) {
+void MorritVolley(MyShip& ship, TaskList* shots) {
     for (int i = -2; i <= 2; ++i) {
-        FireOne(shots, kShotMorrit, [&](float& x, float& y, float& vx, float& vy, int32_t& p) {
+        FireOne(shots, kShotMorrit, [&] {
             const float b = 0.25f * static_cast<float>(i) + kPi;
-            x = ship.x;
-            y = ship.y;
-            vx = 8.0f * SinF(b);
-            vy = 8.0f * CosF(b);
-            p = i + 12;
+            return ShotValues{ship.x, ship.y, 8.0f * SinF(b), 8.0f * CosF(b), i + 12};
         });
     }
     ship.fireCooldown += 8;
@@ -155,7 +140,7 @@ void Fire(MyShip& ship) {
     Scene_Stage& stage = *ship.stage;
     if (stage.tally != nullptr) return;
     const bool shooting = IsShooting(ship);
-    TaskList& shots = stage.lists[kListShot];
+    TaskList* shots = stage.lists.Created() ? &stage.lists[kListShot] : nullptr;
     if (shooting) FireSupport(ship, shots);
 
     // The ramp keeps the main shot going for a few frames after release, and

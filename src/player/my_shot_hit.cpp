@@ -107,8 +107,8 @@ void ShotHitEffect(float ux, float uy, float unitRadius, const MyShot& shot) {
                 const float l = RandomSigned() * kPi;
                 const int32_t m = Random(299);
                 const float drift = 0.3f * RandomSigned();
-                CreateParticle(27 + m / 100, ux + 12.0f * SinF(l), uy + 12.0f * CosF(l), drift, 0.0f,
-                               0, m);
+                const float px = ux + 12.0f * SinF(l), py = uy + 12.0f * CosF(l);
+                CreateParticle(27 + m / 100, px, py, drift, 0.0f, 0, m);
                 CreateParticle(15, midX, midY, 0.0f, 0.0f, 0, 0);
                 PlaySoundEffect(kSoundShotHitOrlenne, true, 1.0f);
             }

@@ -332,11 +332,14 @@ TEST_F(ShotTest, TargetingKeepsTheNearestHurtableUnitAndTheEarlierOnATie) {
         stage.lists[kListEnemy].DestroyAll();
         Unit* boss = nullptr;
         Unit* enemy = nullptr;
-        if (c.bossDistance > 0.0f)
-            boss = Spawn<Target>(stage.lists[kListBoss], s.x, s.y - c.bossDistance, 0.0, c.bossFlags);
-        if (c.enemyDistance > 0.0f)
+        if (c.bossDistance > 0.0f) {
+            boss = Spawn<Target>(stage.lists[kListBoss], s.x, s.y - c.bossDistance, 0.0,
+                                 c.bossFlags);
+        }
+        if (c.enemyDistance > 0.0f) {
             enemy = Spawn<Target>(stage.lists[kListEnemy], s.x - c.enemyDistance, s.y, 0.0,
                                   c.enemyFlags);
+        }
         s.homingTarget = nullptr;
         s.homingDistance = 999.0f;
         TargetingPass(s, stage.lists[kListBoss], stage.lists[kListEnemy]);
