@@ -15,7 +15,13 @@ const char* const kHeadlessUsage =
     "  --shot FRAME:FILE   write the game screen after that frame as PNG (repeatable)\n"
     "  --caution-shot STEP:FILE  write the window during step STEP (0..51) of the\n"
     "                      start-up caution fade as PNG (repeatable)\n"
-    "  --dump-state FILE   write the play state as JSON at exit\n"
+    "  --dump-state FILE   write the play state as JSON at exit, with the ship,\n"
+    "                      field and bullets as last seen in a stage\n"
+    "  --fixture NAME      fire enemy bullets into every stage in play, from fixed\n"
+    "                      points, the same on every run: 'gallery' (every bullet\n"
+    "                      graphic standing in a grid), 'rain' (colour A, colour B,\n"
+    "                      plain and large bullets at and around the ship) or\n"
+    "                      'absorb' (colour A only, at the ship)\n"
     "  --realtime          real clock and waits instead of the virtual clock\n"
     "  --help              this text\n"
     "Exit codes: 0 normal end, 255 the game failed, 2 bad options or input file,\n"
@@ -63,6 +69,12 @@ bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* op
             if (!value(&options->inputFile)) return false;
         } else if (arg == "--dump-state") {
             if (!value(&options->dumpStateFile)) return false;
+        } else if (arg == "--fixture") {
+            if (!value(&v)) return false;
+            if (!ParseBulletFixture(v, &options->fixture)) {
+                *error = "--fixture wants gallery, rain or absorb, not '" + v + "'";
+                return false;
+            }
         } else if (arg == "--shot") {
             if (!value(&v)) return false;
             size_t colon = v.find(':');

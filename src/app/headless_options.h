@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_fixtures.h"
+
 struct HeadlessShot {
     int frame = 0;     // scene-loop pass, from 1
     std::string file;  // PNG written after that pass's draw
@@ -15,6 +17,7 @@ struct HeadlessOptions {
     std::vector<HeadlessShot> shots;
     std::vector<HeadlessShot> cautionShots;  // frame = step of the caution fade, 0..51
     std::string dumpStateFile;
+    BulletFixture fixture = BulletFixture::kNone;
     bool realtime = false;
     bool help = false;
 };

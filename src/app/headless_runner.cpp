@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/headless_fixtures.h"
 #include "app/headless_input_script.h"
 #include "app/headless_options.h"
+#include "app/headless_stage_watch.h"
 #include "app/headless_state_dump.h"
 #include "app/scene.h"
 #include "app/startup.h"
@@ -48,6 +50,8 @@ int RunHeadless(int argc, const char* const* argv) {
             outputFailed = true;
         }
     };
+    FixtureDriver fixture(options.fixture);
+    StageWatch watch;
     FrameHooks hooks;
     hooks.beforeInput = [&] {
         ++pass;
@@ -59,6 +63,10 @@ int RunHeadless(int argc, const char* const* argv) {
     hooks.afterDraw = [&] {
         for (const HeadlessShot& shot : options.shots)
             if (shot.frame == pass) save(GameScreen, shot.file);
+        // After the frame is drawn and shot: the fixture's bullets get their
+        // first update in the next play frame.
+        watch.Observe();
+        fixture.AfterFrame();
         if (options.frames > 0 && pass == options.frames) RequestClose();
     };
     SetFrameHooks(hooks);
@@ -78,7 +86,7 @@ int RunHeadless(int argc, const char* const* argv) {
                      pass, shotsMissing);
         outputFailed = true;
     }
-    if (!options.dumpStateFile.empty() && !WritePlayStateJson(options.dumpStateFile)) {
+    if (!options.dumpStateFile.empty() && !WritePlayStateJson(options.dumpStateFile, &watch)) {
         std::fprintf(stderr, "orrandel-headless: cannot write %s\n", options.dumpStateFile.c_str());
         outputFailed = true;
     }

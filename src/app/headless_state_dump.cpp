@@ -1,16 +1,27 @@
 #include "app/headless_state_dump.h"
 
+#include <cstdio>
+
 #include "app/ini_file.h"
 
-std::string PlayStateJson(const PlayStateRecord& p) {
+std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
     std::string json = "{";
     bool first = true;
-    auto field = [&](const char* name, long long value) {
+    auto name = [&](const char* n) {
         json += first ? "\n  \"" : ",\n  \"";
-        json += name;
+        json += n;
         json += "\": ";
-        json += std::to_string(value);
         first = false;
+    };
+    auto field = [&](const char* n, long long value) {
+        name(n);
+        json += std::to_string(value);
+    };
+    auto decimal = [&](const char* n, float value) {
+        name(n);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f", static_cast<double>(value));
+        json += text;
     };
     field("difficulty", p.difficulty);
     field("character", p.character);
@@ -46,10 +57,27 @@ std::string PlayStateJson(const PlayStateRecord& p) {
     field("replaySavable", p.replaySavable);
     field("replaySlot", p.replaySlot);
     field("replayWriteFailed", p.replayWriteFailed);
+    if (watch != nullptr && watch->seen) {
+        const StageWatch& w = *watch;
+        field("stageState", w.stageState);
+        field("stageFrame", w.stageFrame);
+        field("playFrames", w.playFrames);
+        field("fieldGauge", w.fieldGauge);
+        field("bullets", w.bullets);
+        field("maxBullets", w.maxBullets);
+        field("shipHits", w.shipHits);
+        if (w.shipPresent) {
+            field("shipState", w.shipState);
+            field("shipStateTimer", w.shipStateTimer);
+            decimal("shipX", w.shipX);
+            decimal("shipY", w.shipY);
+            field("supportB", w.supportB);
+        }
+    }
     json += "\n}\n";
     return json;
 }
 
-bool WritePlayStateJson(const std::string& nativePath) {
-    return WriteFileReplacing(nativePath, PlayStateJson(PlayState));
+bool WritePlayStateJson(const std::string& nativePath, const StageWatch* watch) {
+    return WriteFileReplacing(nativePath, PlayStateJson(PlayState, watch));
 }

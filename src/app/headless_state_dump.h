@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include "app/headless_stage_watch.h"
 #include "app/play_state.h"
 
-std::string PlayStateJson(const PlayStateRecord& state);
+// With a watch that has seen a stage, the stage's fields follow the play
+// state's: the ship, the field, the bullets and the runner's own counts.
+std::string PlayStateJson(const PlayStateRecord& state, const StageWatch* watch = nullptr);
 // Written through a temporary file and a rename; false when it cannot be.
-bool WritePlayStateJson(const std::string& nativePath);
+bool WritePlayStateJson(const std::string& nativePath, const StageWatch* watch = nullptr);

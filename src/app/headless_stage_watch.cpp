@@ -1,0 +1,30 @@
+#include "app/headless_stage_watch.h"
+
+#include "app/scene.h"
+#include "objects/task.h"
+#include "player/my_ship.h"
+#include "stage/scene_stage.h"
+
+void StageWatch::Observe() {
+    Scene_Stage* stage = CurrentStage;
+    if (stage == nullptr) return;
+    seen = true;
+    stageState = stage->state;
+    stageFrame = stage->stageFrame;
+    fieldGauge = stage->fieldGauge;
+    const bool wasHit = shipPresent && shipState == kShipHit;
+    shipPresent = stage->ship != nullptr;
+    if (shipPresent) {
+        const MyShip& ship = *stage->ship;
+        playFrames = ship.count;
+        shipState = ship.state;
+        shipStateTimer = ship.stateTimer;
+        shipX = ship.x;
+        shipY = ship.y;
+        supportB = ship.supportB;
+        if (ship.state == kShipHit && !wasHit) ++shipHits;
+    }
+    bullets = 0;
+    if (stage->lists.Created()) stage->lists[kListBullet].ForEach([this](Task&) { ++bullets; });
+    if (bullets > maxBullets) maxBullets = bullets;
+}
