@@ -1,6 +1,8 @@
 // A recorded stage played back from its saved replay, and the same input
 // played twice, reproduce frame for frame: the frame input, the bullets the
-// seeded generator sends out, the play state and the pictures.
+// seeded generator sends out, the ship, the play state and the pictures. The
+// ship switches, slows, shoots and bombs, and the rain fixture's aimed colour
+// A, colour B and plain bullets make it absorb, graze and be hit.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -8,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "app/headless_fixtures.h"
+#include "objects/attack.h"
 #include "objects/character.h"
 #include "objects/enemy_base.h"
 #include "objects/eshot.h"
 #include "records/replay_file.h"
+#include "player/my_ship.h"
 #include "records/replay_format.h"
 #include "stage_fixture.h"
 
@@ -23,7 +28,9 @@ namespace {
 // to the clear is compared.
 constexpr int kClearFrame = 1721;
 constexpr int kFrameLimit = 4000;
-constexpr int kShotFrames[] = {100, 250, 1000};  // pictures compared
+constexpr int kShotFrames[] = {100, 250, 400, 1000};  // pictures compared
+// The rain stops here, so the misses it causes leave lives to spare.
+constexpr int kRainFrames = 1000;
 
 // A varied pad and stick for every frame: runs of different lengths, every
 // direction and button but pause, and the stick swinging.
@@ -43,12 +50,15 @@ struct FrameTrace {
     FrameInput input;
     int32_t stageFrame = 0;
     int bullets = 0;
-    uint64_t bulletHash = 0;  // positions and velocities of every bullet, in list order
+    uint64_t bulletHash = 0;  // position, velocity and graze mark of every bullet, in list order
+    uint64_t shipHash = 0;    // the ship's position, velocity, state, support and circle
+    uint32_t fieldGauge = 0;
 
     bool operator==(const FrameTrace& o) const {
         return input.buttons == o.input.buttons && input.pressed == o.input.pressed &&
                input.stickX == o.input.stickX && input.stickY == o.input.stickY &&
-               stageFrame == o.stageFrame && bullets == o.bullets && bulletHash == o.bulletHash;
+               stageFrame == o.stageFrame && bullets == o.bullets && bulletHash == o.bulletHash &&
+               shipHash == o.shipHash && fieldGauge == o.fieldGauge;
     }
 };
 
@@ -75,7 +85,13 @@ std::string PlayFields(const PlayStateRecord& copy) {
     return s;
 }
 
+// What the recorded run went through, so a passing comparison means something.
+struct RunEvents {
+    bool slowed = false, switched = false, hit = false;
+};
+
 struct RunTrace {
+    RunEvents events;
     std::vector<FrameTrace> frames;
     std::vector<std::string> playStates;  // PlayFields after every frame
     std::vector<std::string> pictures;    // GameScreen at kShotFrames
@@ -92,7 +108,8 @@ protected:
     // Plays stage 1 of a normal game (playMode 0) or of the replay in
     // `slot` (playMode 2, no pad input) up to the clear event. Every frame
     // the test, standing in for an enemy, fires bullets whose number and
-    // angles come from the seeded generator and the frame's input.
+    // angles come from the seeded generator and the frame's input; for the
+    // first kRainFrames frames the rain fixture aims at the ship as well.
     //
     // With a pause frame, the recording holds shot up to that play frame,
     // pauses, lets go during the pause and resumes with shot held; a
@@ -102,6 +119,7 @@ protected:
         RunTrace trace;
         PlayState.character = 0;
         PlayState.replaySlot = static_cast<uint16_t>(slot);
+        PlayState.lives = 9;  // the rain takes a few; a game over would end the comparison
         Start(playMode, 1, 2);
         if (HasFatalFailure()) return trace;
         trace.startTime = PlayState.stageStartTime;
@@ -133,6 +151,11 @@ protected:
                 const float speed = 1.0f + static_cast<float>(Random(30)) / 10.0f;
                 FireBullet(*gun, speed, angle, static_cast<uint16_t>(101 + Random(5) * 6), Random(1));
             }
+            EXPECT_NE(stage->ship, nullptr) << "the ship is taken on the first play frame";
+            if (stage->ship == nullptr) break;
+            const MyShip& ship = *stage->ship;
+            if (ship.count <= kRainFrames && stage->state == kStagePlaying)
+                FireFixtureFrame(BulletFixture::kRain, ship.count, ship.x, ship.y);
             FrameTrace t;
             t.input = fi;
             t.stageFrame = stage->stageFrame;
@@ -143,9 +166,25 @@ protected:
                 HashBytes(h, &c.y, sizeof c.y);
                 HashBytes(h, &c.vx, sizeof c.vx);
                 HashBytes(h, &c.vy, sizeof c.vy);
+                HashBytes(h, &static_cast<const Attack&>(task).grazed, 1);
                 ++t.bullets;
             });
             t.bulletHash = h;
+            uint64_t s = 1469598103934665603ull;
+            for (const void* field : {static_cast<const void*>(&ship.x), static_cast<const void*>(&ship.y),
+                                      static_cast<const void*>(&ship.vx), static_cast<const void*>(&ship.vy),
+                                      static_cast<const void*>(&ship.supportX),
+                                      static_cast<const void*>(&ship.supportY)})
+                HashBytes(s, field, sizeof(float));
+            HashBytes(s, &ship.state, sizeof ship.state);
+            HashBytes(s, &ship.stateTimer, sizeof ship.stateTimer);
+            HashBytes(s, &ship.supportB, sizeof ship.supportB);
+            HashBytes(s, &ship.switchLockout, sizeof ship.switchLockout);
+            t.shipHash = s;
+            t.fieldGauge = stage->fieldGauge;
+            trace.events.slowed |= (fi.buttons & kButtonSlow) != 0;
+            trace.events.switched |= ship.supportB != 0;
+            trace.events.hit |= ship.state == kShipHit;
             trace.frames.push_back(t);
             trace.playStates.push_back(PlayFields(PlayState));
             if (shot < std::size(kShotFrames) && f == kShotFrames[shot]) {
@@ -206,7 +245,21 @@ TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     const RunTrace recorded = PlayToClear(0);
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(recorded.frames.size(), size_t(kClearFrame));
-    ASSERT_GT(recorded.frames.back().bullets, 100) << "the field should be busy";
+    // The script's clearing bomb at the clear takes the bullets of the last frames.
+    const int busiest = std::max_element(recorded.frames.begin(), recorded.frames.end(),
+                                         [](const FrameTrace& a, const FrameTrace& b) {
+                                             return a.bullets < b.bullets;
+                                         })->bullets;
+    ASSERT_GT(busiest, 100) << "the field should be busy";
+    // The run must have used what it is meant to reproduce.
+    EXPECT_TRUE(recorded.events.slowed);
+    EXPECT_TRUE(recorded.events.switched);
+    EXPECT_TRUE(recorded.events.hit) << "the rain should hit the ship";
+    EXPECT_GT(PlayState.bombsUsed, 0);
+    EXPECT_GT(PlayState.itemValue, 0) << "the circle should absorb";
+    EXPECT_GT(PlayState.graze, 0);
+    EXPECT_GT(PlayState.misses, 0);
+    EXPECT_LT(PlayState.misses, 9) << "the run must not reach its game over";
     ASSERT_EQ(RunToEnd(kShot), kSceneStage) << "a cleared stage 1 leads to stage 2";
     const int32_t scoreHigh = PlayState.scoreHigh, scoreLow = PlayState.scoreLow;
     ASSERT_GT(scoreLow, 0) << "the clear bonus";
