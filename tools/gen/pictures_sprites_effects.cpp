@@ -137,13 +137,16 @@ bool GenerateEffectsPicture(const GenContext& ctx) {
     s.cell(280, 760, 20, 120, "ray even", Blend::Add, [](Canvas& c) { VerticalBeam(c, {255, 140, 80, 255}, 1.2, true); });
     s.cell(300, 760, 20, 120, "ray odd", Blend::Add, [](Canvas& c) { VerticalBeam(c, {110, 160, 255, 255}, 1.2, true); });
     s.cell(320, 760, 40, 40, "bomb ray", Blend::Add, [](Canvas& c) { VerticalBeam(c, {255, 230, 140, 255}, 1.5, true); });
+    // Pelliwen's bomb throws hundreds of these at once, up to three times
+    // their size and added on top of each other: each must be a faint
+    // sparkle, or together they white out the field.
     s.cell(320, 800, 40, 40, "bomb spark", Blend::Add, [](Canvas& c) {
-        DrawStar(c, Cx(c), Cy(c), 19, 4, 4, 0, {255, 200, 120, 255});
-        c.glow(Cx(c), Cy(c), 9, kWhite);
+        DrawStar(c, Cx(c), Cy(c), 9, 1.5, 4, 0, {150, 110, 60, 110});
+        c.glow(Cx(c), Cy(c), 3, {255, 220, 160, 120});
     });
     s.cell(320, 840, 40, 40, "bomb glint", Blend::Add, [](Canvas& c) {
-        c.fillEllipse(Cx(c), Cy(c), 17, 8, 0.6, {255, 150, 200, 230});
-        c.glow(Cx(c), Cy(c), 8, kWhite);
+        c.fillEllipse(Cx(c), Cy(c), 7, 3, 0.6, {140, 80, 120, 90});
+        c.glow(Cx(c), Cy(c), 2.5, {255, 200, 230, 110});
     });
     s.cell(360, 760, 80, 200, "boss defeat beam", Blend::Add, [](Canvas& c) {
         VerticalBeam(c, {255, 240, 200, 255}, 2.0);
