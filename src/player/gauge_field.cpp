@@ -89,6 +89,8 @@ void TickField(Scene_Stage& stage) {
 }
 
 void EndField(Scene_Stage& stage, FieldEnd variant) {
+    // Cutting short a field that is not running would pay 500000 for nothing.
+    if (variant == kEndFieldEarly && stage.fieldGauge == 0) return;
     const uint32_t remaining = stage.fieldGauge;
     stage.fieldGauge = 0;
     stage.fieldElapsed = 0;

@@ -270,6 +270,12 @@ TEST_F(GaugeTest, TheThreeEndingsOfAField) {
         // The after-glow fades the circle's growth over 25 frames.
         EXPECT_FLOAT_EQ(FieldFactor(stage), 1.0f);
     }
+    // Cutting short a field that is not running does nothing.
+    PlayState = PlayStateRecord{};
+    stage.fieldAfter = 3;
+    EndField(stage, kEndFieldEarly);
+    EXPECT_EQ(PlayState.scoreLow, 0);
+    EXPECT_EQ(stage.fieldAfter, 3);
 }
 
 }  // namespace
