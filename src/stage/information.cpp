@@ -196,14 +196,16 @@ void DrawTitleCard(const Information& n) {
 void DrawStageTitleBand(const Information& n) {
     const int32_t t = n.elapsed;
     const int stage = n.kind - 100;  // 0, 1, 2
-    // Wipe in downwards over the first 90 frames, hold until 210, wipe out downwards.
-    constexpr int kTop = 40, kBottom = 520;
+    // Wipe in downwards over the first 90 frames, hold until 210, wipe out
+    // downwards. The band stops well above the ship's start so it never
+    // hides the ship.
+    constexpr int kTop = 40, kBottom = 400;
     float shown = 1.0f;
     if (t < 90) shown = float(t) / 90.0f;
     if (t > 210) shown = std::max(0.0f, float(300 - t) / 90.0f);
     const int height = int(float(kBottom - kTop) * shown);
     if (height > 0) {
-        SetAlpha(120);
+        SetAlpha(80);
         if (t <= 210)
             DrawRectangle(170, kTop, 370, kTop + height, MakeColor(0, 0, 0), true);
         else
