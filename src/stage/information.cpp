@@ -190,27 +190,12 @@ void DrawTitleCard(const Information& n) {
     ShadowedText(x, 380, x + 2, 382, titles[n.value].c_str(), MakeColor(255, 255, 255), FontOfSize(16));
 }
 
-// The stage title itself is spelled by the falling pieces of kinds 91 and 92;
-// this notice lays a dark band behind them, a mark at its head and the
-// stage's name plate under it.
-void DrawStageTitleBand(const Information& n) {
+// The stage title: a mark at the head of the field and the stage's name
+// plate under it, each fading in and out. (A dark band once lay behind them;
+// over a bright bomb or the ship it showed as a hard-edged block.)
+void DrawStageTitle(const Information& n) {
     const int32_t t = n.elapsed;
     const int stage = n.kind - 100;  // 0, 1, 2
-    // Wipe in downwards over the first 90 frames, hold until 210, wipe out
-    // downwards. The band stops well above the ship's start so it never
-    // hides the ship.
-    constexpr int kTop = 40, kBottom = 400;
-    float shown = 1.0f;
-    if (t < 90) shown = float(t) / 90.0f;
-    if (t > 210) shown = std::max(0.0f, float(300 - t) / 90.0f);
-    const int height = int(float(kBottom - kTop) * shown);
-    if (height > 0) {
-        SetAlpha(80);
-        if (t <= 210)
-            DrawRectangle(170, kTop, 370, kTop + height, MakeColor(0, 0, 0), true);
-        else
-            DrawRectangle(170, kBottom - height, 370, kBottom, MakeColor(0, 0, 0), true);
-    }
     const int markAlpha = std::clamp(std::min(10 * t - 200, 1200 - 10 * t), 0, 255);
     const int nameAlpha = std::clamp(std::min(7 * t - 700, 1960 - 7 * t), 0, 255);
     if (markAlpha > 0) {
@@ -231,7 +216,7 @@ void DrawNoticePicture(const Information& n) {
     if (n.kind >= 0 && n.kind <= 4) DrawTextLine(n, life);
     else if (n.kind == 5) DrawCutIn(n, life);
     else if (n.kind >= 7 && n.kind <= 11) DrawAttackResult(n, life);
-    else if (n.kind >= 100 && n.kind <= 102) DrawStageTitleBand(n);
+    else if (n.kind >= 100 && n.kind <= 102) DrawStageTitle(n);
     else if (n.kind == 110) DrawMusicTitle(n);
     else if (n.kind == 120) DrawTitleCard(n);
     SetBlendMode(kBlendNone, 255);

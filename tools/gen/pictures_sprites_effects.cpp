@@ -111,11 +111,14 @@ bool GenerateEffectsPicture(const GenContext& ctx) {
     // Bomb pictures.
     // Stretched up the field from just above the ship: its foot fades in
     // so the beam rises from the ship instead of ending in a hard edge.
+    // The game stretches it over most of the field twice, added, so it is
+    // drawn at little more than half strength to stay pink instead of white.
     s.cell(0, 760, 120, 120, "bomb beam", Blend::Add, [](Canvas& c) {
         VerticalBeam(c, {255, 120, 220, 255}, 1.5);
         constexpr int kFoot = 16;
-        for (int y = c.height() - kFoot; y < c.height(); ++y) {
-            const double f = (c.height() - y - 0.5) / kFoot;
+        for (int y = 0; y < c.height(); ++y) {
+            const double foot = (c.height() - y - 0.5) / kFoot;
+            const double f = 0.55 * std::min(foot, 1.0);
             for (int x = 0; x < c.width(); ++x) {
                 Rgba p = c.get(x, y);
                 p.a = uint8_t(p.a * f);
