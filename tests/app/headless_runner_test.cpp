@@ -20,7 +20,7 @@ TEST(HeadlessOptions, ReadsEveryOption) {
     HeadlessOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--frames", "120", "--input", "in.txt", "--shot", "10:a.png", "--shot",
-                       "120:dir/b:c.png", "--dump-state", "s.json", "--realtime"},
+                       "120:dir/b:c.png", "--dump-state", "s.json", "--realtime", "--fixture", "rain"},
                       &o, &error))
         << error;
     EXPECT_EQ(o.frames, 120);
@@ -30,13 +30,14 @@ TEST(HeadlessOptions, ReadsEveryOption) {
     EXPECT_EQ(o.shots[1].file, "dir/b:c.png");
     EXPECT_EQ(o.dumpStateFile, "s.json");
     EXPECT_TRUE(o.realtime);
+    EXPECT_EQ(o.fixture, BulletFixture::kRain);
 }
 
 TEST(HeadlessOptions, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<const char*>> bad = {
         {"--fast"}, {"frames"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"},
         {"--frames", "-3"}, {"--shot", "10"}, {"--shot", "x:a.png"}, {"--shot", "5:"},
-        {"--input"}, {"--frames", "99999999999"},
+        {"--input"}, {"--frames", "99999999999"}, {"--fixture"}, {"--fixture", "nope"},
     };
     for (const auto& args : bad) {
         HeadlessOptions o;
