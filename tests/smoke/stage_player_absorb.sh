@@ -3,18 +3,7 @@
 # fixture: colour-A bullets only, all inside the circle, so nothing grazes or
 # hits and the gauge fills; the bomb button then releases it into a field
 # instead of spending a bomb. SHOTS=folder keeps the screenshots there.
-set -u
-runner=$1
-rundir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*"; echo "--- state.json"; cat state.json 2>/dev/null; echo "--- log.txt"; tail -20 log.txt 2>/dev/null; exit 1; }
-value() { sed -n "s/^  \"$1\": \(-\{0,1\}[0-9.]*\),\{0,1\}\$/\1/p" state.json; }
-atleast() { local v; v=$(value "$1"); [ -n "$v" ] && [ "${v%.*}" -ge "$2" ] || fail "$1 is '$v', expected at least $2"; }
-is() { [ "$(value "$1")" = "$2" ] || fail "$1 is '$(value "$1")', expected $2"; }
-
-cp -r "$rundir"/. "$work"/ && cd "$work"
+source "$(dirname "$0")/lib/stage_run.bash" "$@"
 # Play starts about frame 108; the first bullets reach the ship some 130
 # frames later, and the gauge passes 70 percent well before frame 520, where
 # the bomb is pressed: only a ready gauge releases without using a bomb.

@@ -3,18 +3,7 @@
 # steering, slow movement, shooting, support switches and a bomb. The run
 # must go on without an error, and the ship must end where its input took it
 # with support B selected and one bomb used, still inside the bomb's cover. SHOTS=folder keeps the screenshots.
-set -u
-runner=$1
-rundir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*"; echo "--- state.json"; cat state.json 2>/dev/null; echo "--- log.txt"; tail -20 log.txt 2>/dev/null; exit 1; }
-value() { sed -n "s/^  \"$1\": \(-\{0,1\}[0-9.]*\),\{0,1\}\$/\1/p" state.json; }
-atleast() { local v; v=$(value "$1"); [ -n "$v" ] && [ "${v%.*}" -ge "$2" ] || fail "$1 is '$v', expected at least $2"; }
-is() { [ "$(value "$1")" = "$2" ] || fail "$1 is '$(value "$1")', expected $2"; }
-
-cp -r "$rundir"/. "$work"/ && cd "$work"
+source "$(dirname "$0")/lib/stage_run.bash" "$@"
 cat >input.txt <<'SCRIPT'
 # Ends the intro, Game Start, Normal, Tessaly; play starts about frame 108.
 5 A

@@ -3,17 +3,7 @@
 # (81 of them, 421 and 422 without a picture) stands still in a grid, and a
 # support switch changes which colour shows its absorbable look.
 # SHOTS=folder keeps the screenshots (support A, then support B) there.
-set -u
-runner=$1
-rundir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*"; echo "--- state.json"; cat state.json 2>/dev/null; echo "--- log.txt"; tail -20 log.txt 2>/dev/null; exit 1; }
-value() { sed -n "s/^  \"$1\": \(-\{0,1\}[0-9.]*\),\{0,1\}\$/\1/p" state.json; }
-is() { [ "$(value "$1")" = "$2" ] || fail "$1 is '$(value "$1")', expected $2"; }
-
-cp -r "$rundir"/. "$work"/ && cd "$work"
+source "$(dirname "$0")/lib/stage_run.bash" "$@"
 # Ends the intro, Game Start, Normal, Tessaly; play starts about frame 108.
 printf '5 A\n6 -\n9 A\n10 -\n13 A\n14 -\n17 A\n18 -\n285 X\n286 -\n' >input.txt
 "$runner" --fixture gallery --input input.txt --frames 300 --shot 280:gallery_a.png --shot 300:gallery_b.png \

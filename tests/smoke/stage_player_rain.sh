@@ -3,17 +3,7 @@
 # fixture: within about 300 play frames it grazes passing bullets, its circle
 # absorbs colour-A bullets (gauge and score rise), and a plain bullet hits it
 # and costs a life. SHOTS=folder keeps the screenshot there.
-set -u
-runner=$1
-rundir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() { echo "FAIL: $*"; echo "--- state.json"; cat state.json 2>/dev/null; echo "--- log.txt"; tail -20 log.txt 2>/dev/null; exit 1; }
-value() { sed -n "s/^  \"$1\": \(-\{0,1\}[0-9.]*\),\{0,1\}\$/\1/p" state.json; }
-atleast() { local v; v=$(value "$1"); [ -n "$v" ] && [ "${v%.*}" -ge "$2" ] || fail "$1 is '$v', expected at least $2"; }
-
-cp -r "$rundir"/. "$work"/ && cd "$work"
+source "$(dirname "$0")/lib/stage_run.bash" "$@"
 # Ends the intro, Game Start, Normal, Tessaly; play starts about frame 108.
 printf '5 A\n6 -\n9 A\n10 -\n13 A\n14 -\n17 A\n18 -\n' >input.txt
 "$runner" --fixture rain --input input.txt --frames 460 --shot 330:rain.png --dump-state state.json
