@@ -19,6 +19,15 @@ void Streak(Canvas& c, Rgba col, double len, double width) {
     c.glow(C, C - len * 0.45, width * 2.2, kWhite);
 }
 
+// Tessaly's needle: drawn at 0.8 scale and 159 of additive light, so it is
+// long, bright and hot-cored to hold up as her main stream.
+void Needle(Canvas& c, Rgba col, double len) {
+    c.glow(C, C, 11, WithAlpha(col, 0.5));
+    c.fillEllipse(C, C + 1, 4.5, len, 0, WithAlpha(col, 0.9));
+    c.fillEllipse(C, C, 2.2, len * 0.85, 0, Lighter(col, 0.7));
+    c.glow(C, C - len * 0.5, 8, kWhite);
+}
+
 // The support's absorbing circle: rings, a six-pointed figure and runes. The
 // game scales it by radius x 0.03, so the outer ring sits at 33 pixels.
 void MagicCircle(Canvas& c, Rgba col) {
@@ -70,7 +79,7 @@ void DrawPlayCells(SpriteSheet& s) {
     // Morrit's leaves (kind 4), the supports' shots (kinds 5-7) by support colour.
     for (int p = 0; p < 5; ++p)
         s.cell(800 + 40 * p, 160, 40, 40, "Tessaly shot " + std::to_string(p), Blend::Add,
-               [&](Canvas& c) { Streak(c, Mix({255, 120, 60, 255}, {255, 220, 120, 255}, p / 4.0), 15 - p, 4); });
+               [&](Canvas& c) { Needle(c, Mix({255, 120, 60, 255}, {255, 220, 120, 255}, p / 4.0), 18 - 0.5 * p); });
     s.cell(800, 200, 40, 40, "Pelliwen homing shot", Blend::Alpha, [](Canvas& c) {
         c.fillRoundRect(13, 9, 14, 22, 3, {250, 248, 235, 240});
         c.strokeRect(13, 9, 14, 22, 1, {200, 40, 60, 255});
