@@ -54,8 +54,9 @@ int32_t OrlenneDamage(const MyBomb& b, Unit& u) {
     const float w = static_cast<float>(std::min(2 * n, 80));
     if (!(std::fabs(u.x - b.x) < w)) return 0;
     if (n % 3 == 0 && Random(4) == n % 5) {
-        const float side = SinF(RandomSigned() * kPi) * static_cast<float>(u.HitRadius());
-        CreateParticle(17, u.x + side, u.y + 80.0f);
+        // The radius is a double, so the spark's x is worked out in double.
+        const double side = static_cast<double>(SinF(RandomSigned() * kPi)) * u.HitRadius();
+        CreateParticle(17, static_cast<float>(static_cast<double>(u.x) + side), u.y + 80.0f);
     }
     return 8;
 }

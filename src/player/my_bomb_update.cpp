@@ -7,6 +7,7 @@
 #include "app/sound_effects.h"
 #include "effects/particle.h"
 #include "objects/game_math.h"
+#include "objects/task_list.h"
 #include "player/my_bomb.h"
 #include "player/my_ship.h"
 #include "player/my_shot.h"
@@ -33,6 +34,16 @@ void Follow(MyBomb& b) {
     }
 }
 
+// One of the beam's rising shots. Like the ship's own shots, its drift is
+// drawn only once it has a node: a full shot list draws no number for it.
+void FireBeamShot(const MyBomb& b) {
+    if (CurrentStage == nullptr || !CurrentStage->lists.Created()) return;
+    TaskList& shots = CurrentStage->lists[kListShot];
+    void* node = TakeShotNode(shots);
+    if (node == nullptr) return;
+    InitShot(shots, node, kShotTessalyBomb, b.x, b.y - 60.0f, 3.0f * RandomSigned(), -8.0f, 0);
+}
+
 // A dash of 30 frames, then the beam stands above the ship, spraying rising
 // orbs and bomb shots.
 void StepTessaly(const MyBomb& b) {
@@ -44,7 +55,7 @@ void StepTessaly(const MyBomb& b) {
     }
     if (e > 30 && e < 340) {
         CreateParticle(4, b.x, b.y - 60.0f, 3.0f * RandomSigned(), 0.0f);
-        if (e % 3 == 0) InitShot(kShotTessalyBomb, b.x, b.y - 60.0f, 3.0f * RandomSigned(), -8.0f, 0);
+        if (e % 3 == 0) FireBeamShot(b);
     }
 }
 

@@ -7,12 +7,15 @@
 
 #include "app/play_state.h"
 #include "app/scene.h"
+#include "effects/particle.h"
 #include "kit/kit.h"
 #include "objects/attack.h"
 #include "objects/enemy_base.h"
+#include "objects/game_math.h"
 #include "objects/task_list.h"
 #include "player/my_bomb.h"
 #include "player/my_ship.h"
+#include "player/my_shot.h"
 #include "stage/information.h"
 #include "stage/scene_stage.h"
 
@@ -261,6 +264,39 @@ TEST_F(BombTest, TessalysDashClearsNothingAndDrawsNoRandomNumbers) {
     EXPECT_EQ(List(kListShot).LiveCount(), 1);
 }
 
+TEST_F(BombTest, TessalysBeamDrawsNoDriftForAShotThatFindsNoNode) {
+    // Frame 33 sprays a particle and fires a shot, each with a drawn drift;
+    // a full shot list skips the shot and its draw.
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "shot list full" : "shot list free");
+        List(kListShot).DestroyAll();
+        if (full) {
+            while (List(kListShot).FreeCount() >= 2)
+                InitShot(List(kListShot), TakeShotNode(List(kListShot)), kShotTessaly, 0, 0, 0, 0, 0);
+        }
+        const int before = List(kListShot).LiveCount();
+        MyBomb& b = Bomb(kBombTessaly, 200.0f, 300.0f, 0, 32);
+        SeedRandom(21);
+        Random(100);  // the particle's drift
+        const float shotDrift = 3.0f * (static_cast<float>(Random(100) - 50) / 50.0f);
+        SeedRandom(21);
+        Random(100);
+        const int afterParticle = Random(1000000);
+        SeedRandom(21);
+        ASSERT_TRUE(UpdateBomb(b));
+        ASSERT_EQ(List(kListShot).LiveCount(), before + (full ? 0 : 1));
+        if (full) {
+            EXPECT_EQ(Random(1000000), afterParticle);
+        } else {
+            const MyShot& shot = static_cast<MyShot&>(*List(kListShot).Sentinel()->prev);
+            EXPECT_EQ(shot.vx, shotDrift);
+            EXPECT_EQ(shot.vy, -8.0f);
+            EXPECT_EQ(shot.y, 240.0f);
+        }
+        b.Destroy(1);
+    }
+}
+
 struct DamageCase {
     int32_t kind, param, elapsed;
     float d;          // enemy to the right of the bomb
@@ -308,6 +344,47 @@ TEST_F(BombTest, EachKindHurtsByItsRuleAndScores100APoint) {
         b.Destroy(1);
         foe.Destroy(1);
     }
+}
+
+// An enemy with a hit radius of its own.
+class RoundFoe : public Enemy {
+public:
+    RoundFoe(TaskList& list, float x, float y, double radius) : Enemy(list, x, y, 1000, 0), radius_(radius) {}
+    double HitRadius() override { return radius_; }
+
+private:
+    double radius_;
+};
+
+TEST_F(BombTest, OrlennesSparkSitsOnTheEnemysRadiusRoundedOnce) {
+    // The radius is a double, so the spark's x is rounded to a float once,
+    // not after the product and again after the sum. Find a place where the
+    // two differ.
+    constexpr double kRadius = 37.0;
+    SeedRandom(3);
+    const int pick = Random(4);
+    const float s = SinF(static_cast<float>(Random(100) - 50) / 50.0f * kPi);
+    float x = 100.0f, once = 0.0f;
+    const auto twice = [&] { return x + s * static_cast<float>(kRadius); };
+    for (int k = 0; k < 1000; ++k, x += 0.173f) {
+        once = static_cast<float>(static_cast<double>(x) + static_cast<double>(s) * kRadius);
+        if (once != twice()) break;
+    }
+    ASSERT_NE(once, twice());
+    MyBomb& b = Bomb(kBombOrlenne, x, 300.0f, 0, 10);
+    Enemy& foe = *Spawn<RoundFoe>(List(kListEnemy), x, 200.0f, kRadius);
+    const int32_t ages[5] = {15, 21, 27, 18, 24};  // multiples of 3 with n mod 5 = 0..4
+    foe.count = ages[pick];
+    SeedRandom(3);
+    BombHitsEnemy(b, foe);
+    std::vector<const Particle*> sparks;
+    List(kListParticle).ForEach([&](Task& t) {
+        const Particle& p = static_cast<Particle&>(t);
+        if (p.type == 17) sparks.push_back(&p);
+    });
+    ASSERT_EQ(sparks.size(), 1u);
+    EXPECT_EQ(sparks[0]->x, once);
+    EXPECT_EQ(sparks[0]->y, 280.0f);
 }
 
 TEST_F(BombTest, ShotProofUnitsAreOnlySweptAndTheLastPointKills) {
