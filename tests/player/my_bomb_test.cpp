@@ -18,31 +18,12 @@
 #include "player/my_shot.h"
 #include "stage/information.h"
 #include "stage/scene_stage.h"
+#include "player/ship_fixture.h"
 
 namespace {
 
-class BombTest : public ::testing::Test {
+class BombTest : public shiptest::StageListsTest<7> {
 protected:
-    void SetUp() override {
-        PlayState = PlayStateRecord{};
-        ASSERT_TRUE(stage.lists.Create());
-        CurrentStage = &stage;
-        SeedRandom(7);
-    }
-    void TearDown() override {
-        CurrentStage = nullptr;
-        stage.lists.Destroy();
-        PlayState = PlayStateRecord{};
-    }
-
-    TaskList& List(StageListId id) { return stage.lists[id]; }
-
-    MyShip& Ship(int character, float x = 210.0f, float y = 400.0f) {
-        PlayState.character = static_cast<uint16_t>(character);
-        stage.ship = Spawn<MyShip>(List(kListShip), stage, x, y);
-        EXPECT_NE(stage.ship, nullptr);
-        return *stage.ship;
-    }
     MyBomb& Bomb(int32_t kind, float x, float y, int32_t param = 0, int32_t elapsed = 0) {
         MyBomb* b = CreateBomb(kind, x, y, param);
         EXPECT_NE(b, nullptr);
@@ -78,8 +59,6 @@ protected:
         while (UpdateBomb(b)) ++frames;
         return frames;
     }
-
-    Scene_Stage stage;
 };
 
 struct DurationCase {

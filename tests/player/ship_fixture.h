@@ -29,14 +29,17 @@ constexpr uint8_t kCentre = 127;
 // neither colour (radius 1.6), 2 colour B that never hits.
 constexpr uint16_t kColourA = 101, kColourB = 102, kPlain = 103, kHarmless = 2;
 
-class ShipStageTest : public ::testing::Test {
+// The stage's lists with the stage as CurrentStage, and a ship on demand;
+// the random generator seeded with seed.
+template <uint32_t seed>
+class StageListsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameConfig = GameConfigRecord{};
         PlayState = PlayStateRecord{};
         ASSERT_TRUE(stage.lists.Create());
         CurrentStage = &stage;
-        SeedRandom(11);
+        SeedRandom(seed);
     }
     void TearDown() override {
         CurrentStage = nullptr;
@@ -53,6 +56,11 @@ protected:
         return *stage.ship;
     }
 
+    Scene_Stage stage;
+};
+
+class ShipStageTest : public StageListsTest<11> {
+protected:
     // A straight bullet at (dx, dy) from the ship.
     EShot& Bullet(uint16_t graphic, float dx, float dy, float speed = 0.0f, float angle = 0.0f,
                   int32_t absorbKind = 1) {
@@ -97,8 +105,6 @@ protected:
         List(kListBomb).ForEach([&](Task& t) { bombs.push_back(&static_cast<MyBomb&>(t)); });
         return bombs;
     }
-
-    Scene_Stage stage;
 };
 
 }  // namespace shiptest
