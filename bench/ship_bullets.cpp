@@ -23,6 +23,8 @@
 #include "player/ship_collision.h"
 #include "stage/scene_stage.h"
 
+#include "headless_kit.h"
+
 namespace {
 
 // Turning bullets (moveKind 5) on circles of radius 20 whose centres fill
@@ -39,18 +41,6 @@ EShotDesc Circling(int i) {
     d.vx = 0.6f * SinF(a);
     d.vy = 0.6f * CosF(a);
     return d;
-}
-
-bool StartKit() {
-    static const bool started = [] {
-        KitOptions options;
-        options.headless = true;
-        options.virtualClock = true;
-        options.messageBoxes = false;
-        SetKitOptions(options);
-        return KitStart() == 0;
-    }();
-    return started;
 }
 
 // A stage with its lists, past its first play frame (the ship is taken
@@ -106,7 +96,7 @@ void Report(benchmark::State& state, ShipField& field, int64_t frames, int64_t b
 
 void BM_PlayFrameWithFullBulletList(benchmark::State& state) {
     ShipField field;
-    if (!StartKit() || !field.Start()) {
+    if (!StartHeadlessKit() || !field.Start()) {
         state.SkipWithError("the kit or the stage did not start");
         return;
     }
@@ -125,7 +115,7 @@ BENCHMARK(BM_PlayFrameWithFullBulletList)->Unit(benchmark::kMicrosecond);
 
 void BM_ShipVersusFullBulletList(benchmark::State& state) {
     ShipField field;
-    if (!StartKit() || !field.Start()) {
+    if (!StartHeadlessKit() || !field.Start()) {
         state.SkipWithError("the kit or the stage did not start");
         return;
     }

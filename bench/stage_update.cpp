@@ -24,6 +24,8 @@
 #include "objects/game_math.h"
 #include "stage/scene_stage.h"
 
+#include "headless_kit.h"
+
 // The replacement pairs malloc with free; g++ cannot see that.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
@@ -113,20 +115,8 @@ int Fill(Scene_Stage& stage, int& next) {
     return added;
 }
 
-bool StartKit() {
-    static const bool started = [] {
-        KitOptions options;
-        options.headless = true;
-        options.virtualClock = true;
-        options.messageBoxes = false;
-        SetKitOptions(options);
-        return KitStart() == 0;
-    }();
-    return started;
-}
-
 void BM_StageUpdate(benchmark::State& state) {
-    if (!StartKit()) {
+    if (!StartHeadlessKit()) {
         state.SkipWithError("the kit did not start");
         return;
     }
