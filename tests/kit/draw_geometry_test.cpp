@@ -5,26 +5,13 @@
 
 namespace {
 
-const Rgba kRedPx{255, 0, 0, 255}, kBluePx{0, 0, 255, 255}, kBlackPx{0, 0, 0, 255};
-
 // An 8x4 picture: left half red, right half blue.
-class DrawGeometryTest : public GfxTest {
+class DrawGeometryTest : public PictureOnTargetTest {
 protected:
     void SetUp() override {
         GfxTest::SetUp();
-        picture_ = FilledTarget(8, 4, 0x0000FF);
-        DrawRectangle(0, 0, 4, 4, 0xFF0000, true);
-        target_ = FilledTarget(32, 32, 0);
+        Make(8, 4, 4, 4, 32);
     }
-    void TearDown() override {
-        DeleteImage(target_);
-        DeleteImage(picture_);
-        GfxTest::TearDown();
-    }
-    Rgba At(int x, int y) const { return PixelAt(target_, x, y); }
-
-    KitImage picture_ = -1;
-    KitImage target_ = -1;
 };
 
 TEST_F(DrawGeometryTest, PlainAndFlippedDrawsKeepTheirPlace) {

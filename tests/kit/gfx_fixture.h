@@ -99,3 +99,26 @@ protected:
 
     std::filesystem::path tempDir_;
 };
+
+const Rgba kRedPx{255, 0, 0, 255}, kBluePx{0, 0, 255, 255}, kBlackPx{0, 0, 0, 255};
+
+// A small blue picture with a red part, drawn onto a black square target:
+// where the red lands shows where and which way up the picture went.
+class PictureOnTargetTest : public GfxTest {
+protected:
+    // The picture is w x h, red over its top-left redW x redH.
+    void Make(int w, int h, int redW, int redH, int targetSize) {
+        picture_ = FilledTarget(w, h, 0x0000FF);
+        DrawRectangle(0, 0, redW, redH, 0xFF0000, true);
+        target_ = FilledTarget(targetSize, targetSize, 0);
+    }
+    void TearDown() override {
+        if (target_ != -1) DeleteImage(target_);
+        if (picture_ != -1) DeleteImage(picture_);
+        GfxTest::TearDown();
+    }
+    Rgba At(int x, int y) const { return PixelAt(target_, x, y); }
+
+    KitImage picture_ = -1;
+    KitImage target_ = -1;
+};

@@ -7,26 +7,13 @@
 
 namespace {
 
-const Rgba kRedPx{255, 0, 0, 255}, kBluePx{0, 0, 255, 255}, kBlackPx{0, 0, 0, 255};
-
-class BeamQuadTest : public GfxTest {
+// 4 x 8: the top quarter red, the rest blue.
+class BeamQuadTest : public PictureOnTargetTest {
 protected:
     void SetUp() override {
         GfxTest::SetUp();
-        // 4 x 8: the top quarter red, the rest blue.
-        picture_ = FilledTarget(4, 8, 0x0000FF);
-        DrawRectangle(0, 0, 4, 2, 0xFF0000, true);
-        target_ = FilledTarget(64, 64, 0);
+        Make(4, 8, 4, 2, 64);
     }
-    void TearDown() override {
-        DeleteImage(target_);
-        DeleteImage(picture_);
-        GfxTest::TearDown();
-    }
-    Rgba At(int x, int y) const { return PixelAt(target_, x, y); }
-
-    KitImage picture_ = -1;
-    KitImage target_ = -1;
 };
 
 TEST_F(BeamQuadTest, AnchoredBeamStartsAtThePointAndFacesForward) {
