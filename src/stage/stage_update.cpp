@@ -2,6 +2,7 @@
 // marked places; the order itself does not change.
 #include "app/play_state.h"
 #include "objects/character.h"
+#include "objects/plaser_generator.h"
 #include "effects/autumn_particle.h"
 #include "effects/particle.h"
 #include "player/gauge_field.h"
@@ -34,6 +35,7 @@ void UpdateBombs(TaskList& bombs) {
 void Scene_Stage::PlayUpdate() {
     // 1. FIELD BACKGROUND: the 3D field's per-frame step.
     // 2. BEAMS: each beam generator's step; a false step destroys it.
+    StepGenerators(lists[kListBeamGenerator]);
     StepLeaves(lists[kListLeaf]);
     // The ship is taken on the first play frame, before its first update.
     if (ship == nullptr) ship = Spawn<MyShip>(lists[kListShip], *this, kShipStartX, kShipStartY);
@@ -60,7 +62,7 @@ void Scene_Stage::PlayUpdate() {
     // ENEMIES: shots against enemies. BARRIERS: the ship against the rings.
     // ENEMIES: the kill-request pass. BOSSES: shots against bosses.
     // ENEMIES, BOSSES: bombs against enemies, then against bosses.
-    BombsVersusBullets(lists[kListBomb], lists[kListBullet], lists[kListBeam]);
+    BombsVersusBullets(lists[kListBomb], lists[kListBullet], lists[kListBeam], lists[kListBeamGenerator]);
     SpawnerStep(spawner, stageFrame, PlayState.difficulty, *this);
     if (ClockRuns()) stageFrame += 1;
     if (fieldAfter > 0) fieldAfter -= 1;
