@@ -1,6 +1,7 @@
 #include "player/ship_collision.h"
 
 #include "app/play_state.h"
+#include "effects/barrier.h"
 #include "effects/particle.h"
 #include "objects/attack.h"
 #include "objects/game_math.h"
@@ -54,4 +55,15 @@ bool TestList(MyShip& ship, TaskList& list) {
 
 void ShipVersusBullets(MyShip& ship, TaskList& bullets, TaskList& beams) {
     if (TestList(ship, bullets)) TestList(ship, beams);
+}
+
+void ShipVersusBarriers(MyShip& ship, TaskList& rings) {
+    bool hit = false;
+    rings.ForEach([&](Task& t) {
+        if (hit) return;
+        const Barrier& ring = static_cast<const Barrier&>(t);
+        if (!ship.TestBarrier(ring.x, ring.y, ring.radius, ring.growth, ring.colour)) return;
+        ship.HitShip();
+        hit = true;
+    });
 }

@@ -5,6 +5,7 @@
 #include "objects/enemy_base.h"
 #include "objects/eshot_layers.h"
 #include "effects/autumn_particle.h"
+#include "effects/barrier.h"
 #include "effects/particle.h"
 #include "player/gauge_field.h"
 #include "player/my_bomb.h"
@@ -88,7 +89,8 @@ void Scene_Stage::DrawFieldFrame() {
 }
 
 void Scene_Stage::DrawLayers() {
-    // BARRIERS: the barrier list's ring pass, then its core pass.
+    // BARRIERS: the barrier list's glow pass, then its ring pass.
+    DrawBarriers(lists[kListBarrier]);
     TaskList& particles = lists[kListParticle];
     DrawParticleLayer(particles, 0);
     DrawParticleLayer(particles, 1);

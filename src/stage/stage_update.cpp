@@ -4,6 +4,7 @@
 #include "objects/character.h"
 #include "objects/plaser_generator.h"
 #include "effects/autumn_particle.h"
+#include "effects/barrier.h"
 #include "effects/particle.h"
 #include "player/gauge_field.h"
 #include "player/my_bomb.h"
@@ -51,6 +52,7 @@ void Scene_Stage::PlayUpdate() {
     UpdateAll(lists[kListItem]);
     UpdateBombs(lists[kListBomb]);
     // 8. BARRIERS: counter + 1, life - 1; a ring whose life falls below 0 goes.
+    StepBarriers(lists[kListBarrier]);
     TickField(*this);
     StageNoticeParticles particles;
     StepNotices(lists[kListNotice], input, &particles);
@@ -59,7 +61,9 @@ void Scene_Stage::PlayUpdate() {
     if (dialogue.active) DialogueStep(dialogue, input, &lists[kListNotice]);
     // COLLISIONS, in their fixed order. ITEMS: the pick-up pass.
     ShipVersusBullets(*ship, lists[kListBullet], lists[kListBeam]);
-    // ENEMIES: shots against enemies. BARRIERS: the ship against the rings.
+    // ENEMIES: shots against enemies.
+    // BARRIERS: the ship against the rings.
+    ShipVersusBarriers(*ship, lists[kListBarrier]);
     // ENEMIES: the kill-request pass. BOSSES: shots against bosses.
     // ENEMIES, BOSSES: bombs against enemies, then against bosses.
     BombsVersusBullets(lists[kListBomb], lists[kListBullet], lists[kListBeam], lists[kListBeamGenerator]);

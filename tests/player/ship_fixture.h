@@ -1,7 +1,7 @@
 // A stage whose lists exist but which was never started (no kit needed), with
 // the ship taken and a frame that runs the pieces the ship meets in the
-// stage's order: beam generators, ship, bullets, beam segments, bombs, field,
-// the ship's bullet pass, the bombs' bullet pass and the
+// stage's order: beam generators, ship, bullets, beam segments, bombs, rings,
+// field, the ship's bullet and ring passes, the bombs' bullet pass and the
 // field's after-glow.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "app/config.h"
 #include "app/play_state.h"
 #include "app/scene.h"
+#include "effects/barrier.h"
 #include "effects/particle.h"
 #include "kit/kit.h"
 #include "objects/eshot.h"
@@ -84,8 +85,10 @@ protected:
         List(kListBomb).ForEach([](Task& t) {
             if (!UpdateBomb(static_cast<MyBomb&>(t))) t.Destroy(1);
         });
+        StepBarriers(List(kListBarrier));
         TickField(stage);
         ShipVersusBullets(*stage.ship, List(kListBullet), List(kListBeam));
+        ShipVersusBarriers(*stage.ship, List(kListBarrier));
         BombsVersusBullets(List(kListBomb), List(kListBullet), List(kListBeam), List(kListBeamGenerator));
         if (stage.fieldAfter > 0) stage.fieldAfter -= 1;
     }

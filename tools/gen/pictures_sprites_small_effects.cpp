@@ -85,12 +85,21 @@ bool GenerateSmallEffectPictures(const GenContext& ctx) {
 
     SpriteSheet barrier("img\\barrier.png", 800, 400);
     barrier.cell(0, 0, 400, 400, "barrier ring", Blend::Add, [](Canvas& c) {
-        DrawLightRing(c, 199.5, 199.5, 188, 10, kWhite);
-        DrawLightRing(c, 199.5, 199.5, 172, 3, {200, 200, 200, 255});
-        for (int j = 0; j < 400; ++j)  // a faint veil inside the ring
+        // White, for the game tints it: a bright crest on a broad soft band,
+        // and a veil rising toward it from the centre, so the whole disc
+        // reads as the hazard (a ring hurts within three quarters of its
+        // radius, just inside the crest).
+        constexpr double kCrest = 0.88;
+        for (int j = 0; j < 400; ++j)
             for (int i = 0; i < 400; ++i) {
-                const double d = std::hypot(i - 199.5, j - 199.5) / 188;
-                if (d < 1) c.add(i, j, {255, 255, 255, uint8_t(60 * d * d * d * d)});
+                const double d = std::hypot(i - 199.5, j - 199.5) / 200;
+                if (d >= 1) continue;
+                const double off = d - kCrest;
+                double v = std::exp(-off * off / (2 * 0.028 * 0.028)) + 0.5 * std::exp(-off * off / (2 * 0.08 * 0.08));
+                if (d < kCrest) v = std::max(v, 0.3 * std::pow(d / kCrest, 3));
+                v *= std::clamp((1 - d) / 0.04, 0.0, 1.0);  // nothing at the cell's edge
+                const uint8_t b = uint8_t(std::clamp(v, 0.0, 1.0) * 255);
+                c.set(i, j, {b, b, b, 255});
             }
     });
     barrier.cell(400, 0, 400, 400, "darkness window", Blend::Sub, [](Canvas& c) {
