@@ -91,13 +91,16 @@ void PulseOrb(Canvas& c, int k, int f) {
 
 // A vertical band of light for beam quads (the picture's height runs along the
 // beam): bright on the axis, fading to the sides, and softly at both ends so
-// the overlapping segments of a beam join without seams.
+// the overlapping segments of a beam join without seams. The middle is broad
+// and flat, so a beam squeezed to a few pixels (its warning line) still
+// samples light wherever its pixels fall across the band.
 void Band(Canvas& c, Rgba col, double width) {
     for (int y = 0; y < c.height(); ++y) {
         const double along = std::sqrt(std::sin(kPi * (y + 0.5) / c.height()));
         for (int x = 0; x < c.width(); ++x) {
-            double d = std::abs(x + 0.5 - c.width() / 2.0) / width;
-            if (d < 1) c.set(x, y, {col.r, col.g, col.b, uint8_t(255 * (1 - d) * (1 - d) * along)});
+            const double d = std::abs(x + 0.5 - c.width() / 2.0) / width;
+            const double across = d < 1 ? (1 - d * d) * (1 - d * d) : 0.0;
+            if (across > 0) c.set(x, y, {col.r, col.g, col.b, uint8_t(255 * across * along)});
         }
     }
 }
@@ -177,7 +180,7 @@ void DrawBulletCells(SpriteSheet& s) {
     for (int k = 0; k < 4; ++k)
         s.cell(60 + 30 * k, 780, 30, 60, Name("beam body colour", k), Blend::Add,
                [&](Canvas& c) { Band(c, BulletColour(k), 15); });
-    s.cell(0, 840, 30, 60, "beam core", Blend::Add, [](Canvas& c) { Band(c, {255, 255, 255, 255}, 7); });
+    s.cell(0, 840, 30, 60, "beam core", Blend::Add, [](Canvas& c) { Band(c, {255, 255, 255, 255}, 6); });
     s.cell(30, 720, 30, 60, "beam shadow", Blend::Sub, [](Canvas& c) { Band(c, {200, 200, 200, 255}, 15); });
     // Lavirre's blind-love hearts, four frames, then the variant's four.
     for (int z = 0; z < 8; ++z)
