@@ -20,8 +20,9 @@ const char* const kHeadlessUsage =
     "  --fixture NAME      fire enemy bullets into every stage in play, from fixed\n"
     "                      points, the same on every run: 'gallery' (every bullet\n"
     "                      graphic standing in a grid), 'rain' (colour A, colour B,\n"
-    "                      plain and large bullets at and around the ship) or\n"
-    "                      'absorb' (colour A only, at the ship)\n"
+    "                      plain and large bullets at and around the ship),\n"
+    "                      'absorb' (colour A only, at the ship) or 'beams' (beams\n"
+    "                      of every kind and rings, at and around the ship)\n"
     "  --realtime          real clock and waits instead of the virtual clock\n"
     "  --help              this text\n"
     "Exit codes: 0 normal end, 255 the game failed, 2 bad options or input file,\n"
@@ -72,7 +73,7 @@ bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* op
         } else if (arg == "--fixture") {
             if (!value(&v)) return false;
             if (!ParseBulletFixture(v, &options->fixture)) {
-                *error = "--fixture wants gallery, rain or absorb, not '" + v + "'";
+                *error = "--fixture wants gallery, rain, absorb or beams, not '" + v + "'";
                 return false;
             }
         } else if (arg == "--shot") {

@@ -24,7 +24,15 @@ void StageWatch::Observe() {
         supportB = ship.supportB;
         if (ship.state == kShipHit && !wasHit) ++shipHits;
     }
-    bullets = 0;
-    if (stage->lists.Created()) stage->lists[kListBullet].ForEach([this](Task&) { ++bullets; });
+    auto linked = [stage](StageListId id) {
+        int32_t n = 0;
+        if (stage->lists.Created()) stage->lists[id].ForEach([&n](Task&) { ++n; });
+        return n;
+    };
+    bullets = linked(kListBullet);
+    beamSegments = linked(kListBeam);
+    rings = linked(kListBarrier);
     if (bullets > maxBullets) maxBullets = bullets;
+    if (beamSegments > maxBeamSegments) maxBeamSegments = beamSegments;
+    if (rings > maxRings) maxRings = rings;
 }

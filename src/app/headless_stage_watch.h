@@ -17,9 +17,13 @@ struct StageWatch {
     uint16_t supportB = 0;
     uint32_t fieldGauge = 0;
     int32_t bullets = 0;       // enemy bullets in the list
+    int32_t beamSegments = 0;  // beam segments in the list
+    int32_t rings = 0;         // barrier rings in the list
     // Counted over the whole run, one per loop pass in which it began.
     int32_t shipHits = 0;      // the ship entered its Hit window
     int32_t maxBullets = 0;
+    int32_t maxBeamSegments = 0;
+    int32_t maxRings = 0;
 
     // Looks at CurrentStage; call once after every loop pass.
     void Observe();

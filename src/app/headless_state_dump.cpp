@@ -65,6 +65,10 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
         field("fieldGauge", w.fieldGauge);
         field("bullets", w.bullets);
         field("maxBullets", w.maxBullets);
+        field("beamSegments", w.beamSegments);
+        field("maxBeamSegments", w.maxBeamSegments);
+        field("rings", w.rings);
+        field("maxRings", w.maxRings);
         field("shipHits", w.shipHits);
         if (w.shipPresent) {
             field("shipState", w.shipState);
