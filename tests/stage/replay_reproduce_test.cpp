@@ -1,8 +1,10 @@
 // A recorded stage played back from its saved replay, and the same input
 // played twice, reproduce frame for frame: the frame input, the bullets the
-// seeded generator sends out, the ship, the play state and the pictures. The
-// ship switches, slows, shoots and bombs, and the rain fixture's aimed colour
-// A, colour B and plain bullets make it absorb, graze and be hit.
+// seeded generator sends out, the beams and rings, the ship, the play state
+// and the pictures. The ship switches, slows, shoots and bombs, the rain
+// fixture's aimed colour A, colour B and plain bullets make it absorb, graze
+// and be hit, and the beams fixture's beams (every mode, one turning) and
+// rings, keyed to the ship, do the same.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -11,10 +13,12 @@
 #include <vector>
 
 #include "app/headless_fixtures.h"
+#include "effects/barrier.h"
 #include "objects/attack.h"
 #include "objects/character.h"
 #include "objects/enemy_base.h"
 #include "objects/eshot.h"
+#include "objects/plaser.h"
 #include "records/replay_file.h"
 #include "player/my_ship.h"
 #include "records/replay_format.h"
@@ -28,7 +32,7 @@ namespace {
 // to the clear is compared.
 constexpr int kClearFrame = 1721;
 constexpr int kFrameLimit = 4000;
-constexpr int kShotFrames[] = {100, 250, 400, 1000};  // pictures compared
+constexpr int kShotFrames[] = {100, 250, 400, 480, 1000};  // pictures compared
 // The rain stops here, so the misses it causes leave lives to spare.
 constexpr int kRainFrames = 1000;
 
@@ -53,12 +57,15 @@ struct FrameTrace {
     uint64_t bulletHash = 0;  // position, velocity and graze mark of every bullet, in list order
     uint64_t shipHash = 0;    // the ship's position, velocity, state, support and circle
     uint32_t fieldGauge = 0;
+    int beamSegments = 0, rings = 0;
+    uint64_t beamHash = 0;    // every segment's position, width and hit bits; every ring's place and growth
 
     bool operator==(const FrameTrace& o) const {
         return input.buttons == o.input.buttons && input.pressed == o.input.pressed &&
                input.stickX == o.input.stickX && input.stickY == o.input.stickY &&
                stageFrame == o.stageFrame && bullets == o.bullets && bulletHash == o.bulletHash &&
-               shipHash == o.shipHash && fieldGauge == o.fieldGauge;
+               shipHash == o.shipHash && fieldGauge == o.fieldGauge && beamSegments == o.beamSegments &&
+               rings == o.rings && beamHash == o.beamHash;
     }
 };
 
@@ -88,6 +95,7 @@ std::string PlayFields(const PlayStateRecord& copy) {
 // What the recorded run went through, so a passing comparison means something.
 struct RunEvents {
     bool slowed = false, switched = false, hit = false;
+    int maxBeamSegments = 0, maxRings = 0;
 };
 
 struct RunTrace {
@@ -156,6 +164,7 @@ protected:
             const MyShip& ship = *stage->ship;
             if (ship.count <= kRainFrames && stage->state == kStagePlaying)
                 FireFixtureFrame(BulletFixture::kRain, ship.count, ship.x, ship.y);
+            if (stage->state == kStagePlaying) FireFixtureFrame(BulletFixture::kBeams, ship.count, ship.x, ship.y);
             FrameTrace t;
             t.input = fi;
             t.stageFrame = stage->stageFrame;
@@ -182,6 +191,22 @@ protected:
             HashBytes(s, &ship.switchLockout, sizeof ship.switchLockout);
             t.shipHash = s;
             t.fieldGauge = stage->fieldGauge;
+            uint64_t b = 1469598103934665603ull;
+            stage->lists[kListBeam].ForEach([&](Task& task) {
+                const auto& segment = static_cast<const PLaser&>(task);
+                for (float v : {segment.x, segment.y, segment.widthScale}) HashBytes(b, &v, sizeof v);
+                HashBytes(b, &segment.noHit, 1);
+                ++t.beamSegments;
+            });
+            stage->lists[kListBarrier].ForEach([&](Task& task) {
+                const auto& ring = static_cast<const Barrier&>(task);
+                for (float v : {ring.x, ring.y, ring.radius}) HashBytes(b, &v, sizeof v);
+                HashBytes(b, &ring.growth, sizeof ring.growth);
+                ++t.rings;
+            });
+            t.beamHash = b;
+            trace.events.maxBeamSegments = std::max(trace.events.maxBeamSegments, t.beamSegments);
+            trace.events.maxRings = std::max(trace.events.maxRings, t.rings);
             trace.events.slowed |= (fi.buttons & kButtonSlow) != 0;
             trace.events.switched |= ship.supportB != 0;
             trace.events.hit |= ship.state == kShipHit;
@@ -230,7 +255,8 @@ protected:
             ASSERT_TRUE(a.frames[f] == b.frames[f])
                 << "frame " << f + 1 << " differs: pressed " << int(a.frames[f].input.pressed) << " / "
                 << int(b.frames[f].input.pressed) << ", stage frame " << a.frames[f].stageFrame << " / "
-                << b.frames[f].stageFrame;
+                << b.frames[f].stageFrame << ", beam segments " << a.frames[f].beamSegments << " / "
+                << b.frames[f].beamSegments << ", rings " << a.frames[f].rings << " / " << b.frames[f].rings;
             ASSERT_EQ(a.playStates[f], b.playStates[f]) << "play state after frame " << f + 1;
         }
         ASSERT_EQ(a.frames.size(), b.frames.size()) << "play frames up to the clear";
@@ -255,6 +281,8 @@ TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     EXPECT_TRUE(recorded.events.slowed);
     EXPECT_TRUE(recorded.events.switched);
     EXPECT_TRUE(recorded.events.hit) << "the rain should hit the ship";
+    EXPECT_GT(recorded.events.maxBeamSegments, 100) << "the beams fixture lays its beams";
+    EXPECT_EQ(recorded.events.maxRings, 3);
     EXPECT_GT(PlayState.bombsUsed, 0);
     EXPECT_GT(PlayState.itemValue, 0) << "the circle should absorb";
     EXPECT_GT(PlayState.graze, 0);
