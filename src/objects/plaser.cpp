@@ -19,6 +19,8 @@ constexpr BeamFamily kFamilies[2] = {
 
 }  // namespace
 
+BeamDirection::BeamDirection(float a) : angle(a), sin(SinF(a)), cos(CosF(a)) {}
+
 const BeamFamily& BeamFamilyOf(int32_t beamType) { return kFamilies[(beamType >> 2) & 1]; }
 
 int BeamColour(int32_t beamType) { return beamType & 3; }
@@ -31,7 +33,7 @@ TaskList* BeamList() {
 PLaser::PLaser(TaskList& list, int32_t beamType_, PLaserGenerator* generator_, int32_t segmentMode_,
                float x_, float y_, float speed_, float angle_, uint8_t grazedPreset,
                const uint8_t* layers_)
-    : Attack(list, x_, y_, SinF(angle_) * speed_, CosF(angle_) * speed_),
+    : Attack(list, x_, y_, 0.0f, 0.0f),
       generator(generator_),
       segmentMode(segmentMode_),
       beamType(beamType_),
@@ -40,7 +42,8 @@ PLaser::PLaser(TaskList& list, int32_t beamType_, PLaserGenerator* generator_, i
       widthScale(1.0f),
       brightness(1.0f),
       baseSpeed(0.0f),
-      ageOffset(0) {
+      ageOffset(0),
+      direction_(angle_) {
     noHit = kBeamNewestSegment;
     colourA = BeamColour(beamType) == 0 ? 1 : 0;
     colourB = BeamColour(beamType) == 1 ? 1 : 0;
@@ -51,9 +54,9 @@ PLaser::PLaser(TaskList& list, int32_t beamType_, PLaserGenerator* generator_, i
         // A whip's piece sets off at a tenth of the generator's speed.
         baseSpeed = speed_;
         speed = 0.1f * speed_;
-        vx = SinF(angle) * speed;
-        vy = CosF(angle) * speed;
     }
+    vx = direction_.sin * speed;
+    vy = direction_.cos * speed;
 }
 
 void PLaser::Destroy(int release) {
@@ -78,7 +81,9 @@ void PLaser::Update() {
         if (count == 0) speed = (static_cast<float>(ageOffset) * 0.015f + 0.1f) * baseSpeed;
         if (ageOffset + count < 59) speed += 0.015f * baseSpeed;
     }
-    const float s = SinF(angle), c = CosF(angle);
+    BeamDirection& direction = generator != nullptr ? generator->direction : direction_;
+    direction.Follow(angle);
+    const float s = direction.sin, c = direction.cos;
     if (generator != nullptr) {
         // Onto the generator's current line, speed farther out: a turning
         // generator swings the whole beam.

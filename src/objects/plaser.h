@@ -10,6 +10,18 @@
 
 class PLaserGenerator;
 
+// The sine and cosine of a beam's angle, worked out again only when the
+// angle changes: thousands of segments share a few angles that rarely change.
+struct BeamDirection {
+    float angle;
+    float sin, cos;
+    explicit BeamDirection(float a);
+    // Brings sin and cos up to a (a no-op while a is unchanged).
+    void Follow(float a) {
+        if (a != angle) *this = BeamDirection(a);
+    }
+};
+
 // The two beam families (beamType / 4): spacing of the segments, the drawn
 // quad and the collision circle at width 1.
 struct BeamFamily {
@@ -62,6 +74,7 @@ public:
     int32_t ageOffset; // mode 2: min(generator count, 60) when laid
 
 private:
+    BeamDirection direction_;  // of angle, while the segment flies on alone
     void Shape(float d);
     void DrawQuads(int bodyStrength, float alpha);
     void DrawUnder(int strength, float alpha);

@@ -36,8 +36,9 @@ void LaySegments(PLaserGenerator& g, TaskList* beams) {
         } else {
             offset = FirstOffset(g);
         }
-        const float px = g.x + SinF(g.angle) * offset;
-        const float py = g.y + CosF(g.angle) * offset;
+        g.direction.Follow(g.angle);
+        const float px = g.x + g.direction.sin * offset;
+        const float py = g.y + g.direction.cos * offset;
         // The newest segment now has a successor: it can hit and be grazed,
         // and the ship and bombs can remove it.
         if (last != nullptr) last->noHit &= static_cast<uint8_t>(~kBeamNewestSegment);
@@ -76,7 +77,8 @@ PLaserGenerator::PLaserGenerator(TaskList& list, float x_, float y_, float angle
       turnRate(turnRate_),
       colourA(BeamColour(beamType_) == 0 ? 1 : 0),
       colourB(BeamColour(beamType_) == 1 ? 1 : 0),
-      layers{0, 0, 0, 0} {}
+      layers{0, 0, 0, 0},
+      direction(angle_) {}
 
 PLaserGenerator* CreateBeamGenerator(float x, float y, float angle, int32_t duration, uint16_t warmUp,
                                      float speed, int32_t segmentMode, int32_t beamType,

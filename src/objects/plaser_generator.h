@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
+#include "objects/plaser.h"
 #include "objects/task.h"
 
-class PLaser;
 class TaskList;
 
 // followMode 2: the angle turns by turnRate every step.
@@ -40,6 +40,7 @@ public:
     float turnRate;
     uint8_t colourA, colourB;
     uint8_t layers[4];        // body, body marked, shadow, shadow marked (all 0)
+    BeamDirection direction;  // of angle, shared by the segments it lays
 };
 
 // A generator in the stage's generator list; null (no beam) when the list
