@@ -1,0 +1,195 @@
+// One whole frame of play (Scene_Stage::Update, every pass in the stage's
+// order) with a full beam list, a full bullet list and 59 rings: 2999 beam
+// segments laid by 48 generators of every segment mode (streaming, streaming
+// free, whips; one of them turning), 59 rings kept by 59 enemies that place
+// them every frame, 4095 circling bullets, and a clearance bomb that is too
+// young to reach anything, so the bomb passes visit every bullet, segment and
+// generator. The beams point up and away from the ship and everything stays
+// on the upper field: nothing is absorbed, grazed or hits, and the lists stay
+// full. Bullets that reach their age limit are replaced outside the timed
+// part. Heap allocations during the timed frames are counted by the global
+// operator new below.
+//
+// Run: ./bench_beams (the stage only needs the kit, not the generated files).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "app/config.h"
+#include "app/input.h"
+#include "app/play_state.h"
+#include "app/scene.h"
+#include "effects/barrier.h"
+#include "kit/kit.h"
+#include "objects/enemy_base.h"
+#include "objects/eshot.h"
+#include "objects/game_math.h"
+#include "objects/plaser.h"
+#include "objects/plaser_generator.h"
+#include "player/my_bomb.h"
+#include "player/my_ship.h"
+#include "stage/scene_stage.h"
+
+#include "headless_kit.h"
+
+// The replacement pairs malloc with free; g++ cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+
+std::atomic<bool> countAllocations{false};
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (countAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kRingCarriers = 59;
+constexpr int kGenerators = 48;
+constexpr float kUp = 3.14159f;
+// The turning beam swings between these angles (a quarter turn either side of up).
+constexpr float kSwingLow = kUp - 0.6f, kSwingHigh = kUp + 0.6f;
+
+// An enemy that keeps a purple ring about itself, as the ring carriers do.
+class RingCarrier : public Enemy {
+public:
+    RingCarrier(TaskList& list, float x, float y) : Enemy(list, x, y, 100, 6) {}
+    void Update() override { ring = KeepBarrier(ring, *this, kRingPurple, 30.0f); }
+    bool CheckAlive() override { return true; }
+    Barrier* ring = nullptr;
+};
+
+// Turning bullets on circles of radius 20 over x 30..390, y 30..280.
+EShotDesc Circling(int i) {
+    static const uint16_t kGraphics[] = {101, 102, 103, 113, 114, 115};
+    EShotDesc d;
+    d.x = static_cast<float>(30 + i * 37 % 361);
+    d.y = static_cast<float>(30 + i * 53 % 251);
+    d.graphic = kGraphics[i % 6];
+    d.moveKind = 5;
+    d.p1 = i % 2 ? 0.03f : -0.03f;
+    const float a = static_cast<float>(i) * 0.37f;
+    d.vx = 0.6f * SinF(a);
+    d.vy = 0.6f * CosF(a);
+    return d;
+}
+
+class BeamField {
+public:
+    bool Start() {
+        stage_ = std::make_unique<Scene_Stage>();  // its input record is too big for the stack
+        if (!stage_->lists.Create()) return false;
+        CurrentStage = stage_.get();
+        PlayState = PlayStateRecord{};
+        GameConfig = GameConfigRecord{};
+        SeedRandom(1);
+        stage_->frameCount = 10;  // past the music start
+        Frame();                  // the ship is taken
+        // Sources along y 300, every segment mode and both families, all
+        // pointing up (slightly fanned); the last one turns.
+        static const int32_t kModes[] = {kBeamStream, kBeamStreamFree, kBeamWhip};
+        static const int32_t kTypes[] = {0, 1, 4, 5, 7};
+        for (int i = 0; i < kGenerators; ++i) {
+            const float x = 15.0f + 8.5f * static_cast<float>(i);
+            const float angle = kUp + 0.004f * static_cast<float>(i - kGenerators / 2);
+            const bool turning = i == kGenerators - 1;
+            PLaserGenerator* g = CreateBeamGenerator(x, 300.0f, angle, 1 << 30, 0, 3.0f, kModes[i % 3],
+                                                     kTypes[i % 5], turning ? kBeamTurning : kBeamFixed,
+                                                     turning ? 0.004f : 0.0f);
+            if (g == nullptr) return false;
+            if (turning) turning_ = g;
+        }
+        for (int i = 0; i < kRingCarriers; ++i)
+            if (!Spawn<RingCarrier>(stage_->lists[kListEnemy], 20.0f + 7.0f * i, 60.0f + 3.0f * (i % 40)))
+                return false;
+        // A clearance that grows 750 units over a billion frames: it reaches nothing.
+        if (CreateBomb(kBombClear, 210.0f, 0.0f, 1000000000) == nullptr) return false;
+        // Until the segments reach the top limit and the list stays full.
+        for (int i = 0; i < 400; ++i) Frame(), Tend();
+        return stage_->ship != nullptr;
+    }
+    ~BeamField() {
+        if (stage_ && stage_->lists.Created()) stage_->lists.Destroy();
+        CurrentStage = nullptr;
+    }
+
+    // One loop pass with nothing held: the ship stands still.
+    void Frame() {
+        ++stage_->frameCount;
+        UpdateInput(0, 0, 0);
+        benchmark::DoNotOptimize(stage_->Update());
+    }
+    // Outside the timed part: the bullet list refilled, the turning beam
+    // kept swinging over the upper field.
+    int Tend() {
+        int added = 0;
+        while (InitEShot(TakeEShot(), Circling(next_), true, nullptr) != nullptr) ++next_, ++added;
+        if (turning_ != nullptr &&
+            ((turning_->angle > kSwingHigh && turning_->turnRate > 0) ||
+             (turning_->angle < kSwingLow && turning_->turnRate < 0)))
+            turning_->turnRate = -turning_->turnRate;
+        return added;
+    }
+    int Live(StageListId id) { return stage_->lists[id].LiveCount(); }
+    bool Untouched() const {
+        return PlayState.graze == 0 && PlayState.itemValue == 0 && PlayState.misses == 0 &&
+               stage_->ship->state == kShipNormal;
+    }
+
+private:
+    std::unique_ptr<Scene_Stage> stage_;
+    PLaserGenerator* turning_ = nullptr;
+    int next_ = 0;
+};
+
+void BM_PlayFrameWithBeamsRingsAndBullets(benchmark::State& state) {
+    BeamField field;
+    if (!StartHeadlessKit() || !field.Start()) {
+        state.SkipWithError("the kit or the stage did not start");
+        return;
+    }
+    int64_t frames = 0, segments = 0, minSegments = 1 << 30, rings = 0, bullets = 0, refilled = 0;
+    long counted = 0;
+    for (auto _ : state) {
+        allocations = 0;
+        countAllocations = true;
+        field.Frame();
+        countAllocations = false;
+        counted += allocations.load();
+        state.PauseTiming();
+        const int s = field.Live(kListBeam);
+        segments += s;
+        minSegments = std::min<int64_t>(minSegments, s);
+        rings += field.Live(kListBarrier);
+        bullets += field.Live(kListBullet);
+        refilled += field.Tend();
+        ++frames;
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(frames);
+    state.counters["segments"] = static_cast<double>(segments) / n;
+    state.counters["min_segments"] = static_cast<double>(minSegments);
+    state.counters["rings"] = static_cast<double>(rings) / n;
+    state.counters["bullets"] = static_cast<double>(bullets) / n;
+    state.counters["generators"] = field.Live(kListBeamGenerator);
+    state.counters["refilled_per_frame"] = static_cast<double>(refilled) / n;
+    state.counters["allocs_per_frame"] = static_cast<double>(counted) / n;
+    if (!field.Untouched()) state.SkipWithError("something reached the ship: the lists did not stay as set");
+}
+BENCHMARK(BM_PlayFrameWithBeamsRingsAndBullets)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
