@@ -2,9 +2,9 @@
 // order) with a full beam list, a full bullet list and 59 rings: 2999 beam
 // segments laid by 48 generators of every segment mode (streaming, streaming
 // free, whips; one of them turning), 59 rings kept by 59 enemies that place
-// them every frame, 4095 circling bullets, and a clearance bomb that is too
-// young to reach anything, so the bomb passes visit every bullet, segment and
-// generator. The beams point up and away from the ship and everything stays
+// them every frame and 4095 circling bullets; then the same with a clearance
+// bomb that is too young to reach anything, so that the bomb passes also visit
+// every bullet, segment and generator. The beams point up and away from the ship and everything stays
 // on the upper field: nothing is absorbed, grazed or hits, and the lists stay
 // full. Bullets that reach their age limit are replaced outside the timed
 // part. Heap allocations during the timed frames are counted by the global
@@ -88,7 +88,7 @@ EShotDesc Circling(int i) {
 
 class BeamField {
 public:
-    bool Start() {
+    bool Start(bool withClearance) {
         stage_ = std::make_unique<Scene_Stage>();  // its input record is too big for the stack
         if (!stage_->lists.Create()) return false;
         CurrentStage = stage_.get();
@@ -115,10 +115,13 @@ public:
             if (!Spawn<RingCarrier>(stage_->lists[kListEnemy], 20.0f + 7.0f * i, 60.0f + 3.0f * (i % 40)))
                 return false;
         // A clearance that grows 750 units over a billion frames: it reaches nothing.
-        if (CreateBomb(kBombClear, 210.0f, 0.0f, 1000000000) == nullptr) return false;
-        // Until the segments reach the top limit and the list stays full.
+        if (withClearance && CreateBomb(kBombClear, 210.0f, 0.0f, 1000000000) == nullptr) return false;
+        // Until the segments reach the top limit and the list stays full:
+        // the generator pass then fills it to 2999 at the start of every
+        // frame, and the segments that leave through the top go in the beam pass.
         for (int i = 0; i < 400; ++i) Frame(), Tend();
-        return stage_->ship != nullptr;
+        StepGenerators(stage_->lists[kListBeamGenerator]);
+        return stage_->ship != nullptr && Live(kListBeam) == 2999;
     }
     ~BeamField() {
         if (stage_ && stage_->lists.Created()) stage_->lists.Destroy();
@@ -156,8 +159,8 @@ private:
 
 void BM_PlayFrameWithBeamsRingsAndBullets(benchmark::State& state) {
     BeamField field;
-    if (!StartHeadlessKit() || !field.Start()) {
-        state.SkipWithError("the kit or the stage did not start");
+    if (!StartHeadlessKit() || !field.Start(state.range(0) != 0)) {
+        state.SkipWithError("the kit or the stage did not start, or the beam list did not fill");
         return;
     }
     int64_t frames = 0, segments = 0, minSegments = 1 << 30, rings = 0, bullets = 0, refilled = 0;
@@ -179,8 +182,9 @@ void BM_PlayFrameWithBeamsRingsAndBullets(benchmark::State& state) {
         state.ResumeTiming();
     }
     const double n = static_cast<double>(frames);
-    state.counters["segments"] = static_cast<double>(segments) / n;
-    state.counters["min_segments"] = static_cast<double>(minSegments);
+    // After the frame: the generators filled the list to 2999 at its start.
+    state.counters["segments_after"] = static_cast<double>(segments) / n;
+    state.counters["min_segments_after"] = static_cast<double>(minSegments);
     state.counters["rings"] = static_cast<double>(rings) / n;
     state.counters["bullets"] = static_cast<double>(bullets) / n;
     state.counters["generators"] = field.Live(kListBeamGenerator);
@@ -188,7 +192,7 @@ void BM_PlayFrameWithBeamsRingsAndBullets(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(counted) / n;
     if (!field.Untouched()) state.SkipWithError("something reached the ship: the lists did not stay as set");
 }
-BENCHMARK(BM_PlayFrameWithBeamsRingsAndBullets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayFrameWithBeamsRingsAndBullets)->ArgName("clearance")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
