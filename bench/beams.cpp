@@ -3,56 +3,27 @@
 // segments laid by 48 generators of every segment mode (streaming, streaming
 // free, whips; one of them turning), 59 rings kept by 59 enemies that place
 // them every frame and 4095 circling bullets; then the same with a clearance
-// bomb that is too young to reach anything, so that the bomb passes also visit
-// every bullet, segment and generator. The beams point up and away from the ship and everything stays
-// on the upper field: nothing is absorbed, grazed or hits, and the lists stay
-// full. Bullets that reach their age limit are replaced outside the timed
-// part. Heap allocations during the timed frames are counted by the global
-// operator new below.
+// bomb that is too young to reach anything, so that the bomb passes also
+// visit every bullet, segment and generator. The beams point up, away from
+// the ship, and everything stays on the upper field: nothing is absorbed,
+// grazed or hits, and the lists stay full. Bullets that reach their age limit
+// are replaced outside the timed part. Heap allocations during the timed
+// frames are counted (allocation_count.h).
 //
 // Run: ./bench_beams (the stage only needs the kit, not the generated files).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <memory>
-#include <new>
 
-#include "app/config.h"
-#include "app/input.h"
-#include "app/play_state.h"
-#include "app/scene.h"
 #include "effects/barrier.h"
-#include "kit/kit.h"
 #include "objects/enemy_base.h"
-#include "objects/eshot.h"
-#include "objects/game_math.h"
 #include "objects/plaser.h"
 #include "objects/plaser_generator.h"
 #include "player/my_bomb.h"
-#include "player/my_ship.h"
-#include "stage/scene_stage.h"
 
+#include "allocation_count.h"
 #include "headless_kit.h"
-
-// The replacement pairs malloc with free; g++ cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<bool> countAllocations{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (countAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "ship_field.h"
 
 namespace {
 
@@ -71,32 +42,11 @@ public:
     Barrier* ring = nullptr;
 };
 
-// Turning bullets on circles of radius 20 over x 30..390, y 30..280.
-EShotDesc Circling(int i) {
-    static const uint16_t kGraphics[] = {101, 102, 103, 113, 114, 115};
-    EShotDesc d;
-    d.x = static_cast<float>(30 + i * 37 % 361);
-    d.y = static_cast<float>(30 + i * 53 % 251);
-    d.graphic = kGraphics[i % 6];
-    d.moveKind = 5;
-    d.p1 = i % 2 ? 0.03f : -0.03f;
-    const float a = static_cast<float>(i) * 0.37f;
-    d.vx = 0.6f * SinF(a);
-    d.vy = 0.6f * CosF(a);
-    return d;
-}
-
-class BeamField {
+// The ship's field with the beams, the ring carriers and, when asked, the clearance.
+class BeamField : public ShipField {
 public:
     bool Start(bool withClearance) {
-        stage_ = std::make_unique<Scene_Stage>();  // its input record is too big for the stack
-        if (!stage_->lists.Create()) return false;
-        CurrentStage = stage_.get();
-        PlayState = PlayStateRecord{};
-        GameConfig = GameConfigRecord{};
-        SeedRandom(1);
-        stage_->frameCount = 10;  // past the music start
-        Frame();                  // the ship is taken
+        if (!ShipField::Start()) return false;
         // Sources along y 300, every segment mode and both families, all
         // pointing up (slightly fanned); the last one turns.
         static const int32_t kModes[] = {kBeamStream, kBeamStreamFree, kBeamWhip};
@@ -121,40 +71,21 @@ public:
         // frame, and the segments that leave through the top go in the beam pass.
         for (int i = 0; i < 400; ++i) Frame(), Tend();
         StepGenerators(stage_->lists[kListBeamGenerator]);
-        return stage_->ship != nullptr && Live(kListBeam) == 2999;
-    }
-    ~BeamField() {
-        if (stage_ && stage_->lists.Created()) stage_->lists.Destroy();
-        CurrentStage = nullptr;
-    }
-
-    // One loop pass with nothing held: the ship stands still.
-    void Frame() {
-        ++stage_->frameCount;
-        UpdateInput(0, 0, 0);
-        benchmark::DoNotOptimize(stage_->Update());
+        return Live(kListBeam) == 2999;
     }
     // Outside the timed part: the bullet list refilled, the turning beam
     // kept swinging over the upper field.
     int Tend() {
-        int added = 0;
-        while (InitEShot(TakeEShot(), Circling(next_), true, nullptr) != nullptr) ++next_, ++added;
         if (turning_ != nullptr &&
             ((turning_->angle > kSwingHigh && turning_->turnRate > 0) ||
              (turning_->angle < kSwingLow && turning_->turnRate < 0)))
             turning_->turnRate = -turning_->turnRate;
-        return added;
+        return Fill();
     }
     int Live(StageListId id) { return stage_->lists[id].LiveCount(); }
-    bool Untouched() const {
-        return PlayState.graze == 0 && PlayState.itemValue == 0 && PlayState.misses == 0 &&
-               stage_->ship->state == kShipNormal;
-    }
 
 private:
-    std::unique_ptr<Scene_Stage> stage_;
     PLaserGenerator* turning_ = nullptr;
-    int next_ = 0;
 };
 
 void BM_PlayFrameWithBeamsRingsAndBullets(benchmark::State& state) {

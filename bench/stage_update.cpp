@@ -2,7 +2,7 @@
 // segments, 2999 particles, 1023 items and 99 enemies. Reports the time of
 // the stage's own update (Scene_Stage::Update: input, the play update in the
 // stage's list order, the end-of-frame checks) and the heap allocations made
-// during the frames, counted by the global operator new below.
+// during the frames, counted by the global operator new (allocation_count.h).
 //
 // Run: ./bench_stage_update (from the build directory, or with ORRANDEL_RUN_DIR
 // set; the stage only needs the kit, not the generated files).
@@ -24,25 +24,8 @@
 #include "objects/game_math.h"
 #include "stage/scene_stage.h"
 
+#include "allocation_count.h"
 #include "headless_kit.h"
-
-// The replacement pairs malloc with free; g++ cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<bool> countAllocations{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (countAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
