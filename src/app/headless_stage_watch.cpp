@@ -24,7 +24,13 @@ void StageWatch::Observe() {
         supportB = ship.supportB;
         if (ship.state == kShipHit && !wasHit) ++shipHits;
     }
-    bullets = 0;
-    if (stage->lists.Created()) stage->lists[kListBullet].ForEach([this](Task&) { ++bullets; });
+    bullets = enemies = items = 0;
+    if (stage->lists.Created()) {
+        bullets = stage->lists[kListBullet].LiveCount();
+        enemies = stage->lists[kListEnemy].LiveCount();
+        items = stage->lists[kListItem].LiveCount();
+    }
     if (bullets > maxBullets) maxBullets = bullets;
+    if (enemies > maxEnemies) maxEnemies = enemies;
+    if (items > maxItems) maxItems = items;
 }

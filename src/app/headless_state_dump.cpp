@@ -65,6 +65,10 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
         field("fieldGauge", w.fieldGauge);
         field("bullets", w.bullets);
         field("maxBullets", w.maxBullets);
+        field("enemies", w.enemies);
+        field("maxEnemies", w.maxEnemies);
+        field("items", w.items);
+        field("maxItems", w.maxItems);
         field("shipHits", w.shipHits);
         if (w.shipPresent) {
             field("shipState", w.shipState);
