@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "objects/enemy_base.h"
+#include "objects/list_capacities.h"
 #include "objects/task_list.h"
 #include "player/my_shot.h"
+#include "player/my_shot_kinds.h"
 #include "stage/stage_score.h"
 
 namespace {
@@ -34,16 +36,33 @@ void Damage(MyShot& shot, Unit& unit) {
 
 void ShotsVersusEnemies(TaskList& shots, TaskList& enemies) {
     if (shots.Empty()) return;
-    enemies.ForEach([&shots](Task& t) {
+    // The shots in list order, gathered once: every enemy runs through them,
+    // and most are far from it. No shot joins the list during the pass.
+    struct Near {
+        MyShot* shot;
+        float x, y;
+    };
+    Near near[kMyShotListSize];
+    int n = 0;
+    Task* const end = shots.Sentinel();
+    for (Task* t = end->next; t != end && n < kMyShotListSize; t = t->next) {
+        MyShot* s = static_cast<MyShot*>(t);
+        near[n++] = {s, s->x, s->y};
+    }
+    enemies.ForEach([&](Task& t) {
         Enemy& e = static_cast<Enemy&>(t);
         if (e.Untouchable()) return;  // no shot can strike it
-        Task* const end = shots.Sentinel();
-        for (Task* n = end->next; n != end; n = n->next) {
-            MyShot& s = *static_cast<MyShot*>(n);
+        // Beyond this on either axis no shot can reach it (a pixel to spare).
+        const float reach = static_cast<float>(e.HitRadius()) + kLongestShotReach + 1.0f;
+        for (int i = 0; i < n; ++i) {
+            Near& c = near[i];
+            if (c.shot == nullptr || std::fabs(c.x - e.x) > reach || std::fabs(c.y - e.y) > reach) continue;
+            MyShot& s = *c.shot;
             if (!ShotHits(s, e)) continue;
             Damage(s, e);
             if (e.hp <= 0) KillEnemy(e, false);
             s.Destroy(1);
+            c.shot = nullptr;  // spent
             return;
         }
     });

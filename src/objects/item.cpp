@@ -111,7 +111,10 @@ void ItemPickUpPass(TaskList& items, TaskList& ships) {
         MyShip& ship = *static_cast<MyShip*>(s);
         Task* const end = items.Sentinel();
         for (Task* t = end->next; t != end; t = t->next) {
-            if (!PickUpTest(*static_cast<Item*>(t), ship)) continue;
+            const Item& item = *static_cast<Item*>(t);
+            // 8 or more away on either axis is out of reach anyway.
+            if (std::fabs(item.x - ship.x) >= 8.0f || std::fabs(item.y - ship.y) >= 8.0f) continue;
+            if (!PickUpTest(item, ship)) continue;
             t->Destroy(1);
             return;  // one item a frame
         }
