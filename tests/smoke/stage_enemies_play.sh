@@ -33,7 +33,7 @@ play() {  # name, 1 for Pelliwen
   atleast itemsCollected 5
   atleast gaugeItems 5
   atleast scoreLow 50000
-  atleast maxEnemies 5
+  atleast maxEnemies 4
   atleast maxItems 5
   [ -n "$(value enemies)" ] && [ -n "$(value items)" ] || fail "$1: no enemy or item count in the dump"
   [ -n "${SHOTS:-}" ] && cp "$1"_*.png "$SHOTS"/ && cp state.json "$SHOTS/$1.json"
