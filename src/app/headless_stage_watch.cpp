@@ -24,15 +24,17 @@ void StageWatch::Observe() {
         supportB = ship.supportB;
         if (ship.state == kShipHit && !wasHit) ++shipHits;
     }
-    auto linked = [stage](StageListId id) {
-        int32_t n = 0;
-        if (stage->lists.Created()) stage->lists[id].ForEach([&n](Task&) { ++n; });
-        return n;
-    };
-    bullets = linked(kListBullet);
-    beamSegments = linked(kListBeam);
-    rings = linked(kListBarrier);
+    bullets = beamSegments = rings = enemies = items = 0;
+    if (stage->lists.Created()) {
+        bullets = stage->lists[kListBullet].LiveCount();
+        beamSegments = stage->lists[kListBeam].LiveCount();
+        rings = stage->lists[kListBarrier].LiveCount();
+        enemies = stage->lists[kListEnemy].LiveCount();
+        items = stage->lists[kListItem].LiveCount();
+    }
     if (bullets > maxBullets) maxBullets = bullets;
     if (beamSegments > maxBeamSegments) maxBeamSegments = beamSegments;
     if (rings > maxRings) maxRings = rings;
+    if (enemies > maxEnemies) maxEnemies = enemies;
+    if (items > maxItems) maxItems = items;
 }

@@ -1,5 +1,5 @@
-// What the headless runner saw of the last running stage: the ship, the field
-// and the bullets after the last loop pass a stage was present, for the
+// What the headless runner saw of the last running stage: the ship, the field,
+// the bullets, enemies and items after the last loop pass a stage was present, for the
 // state dump (the stage itself is gone by the time the dump is written).
 #pragma once
 
@@ -19,11 +19,15 @@ struct StageWatch {
     int32_t bullets = 0;       // enemy bullets in the list
     int32_t beamSegments = 0;  // beam segments in the list
     int32_t rings = 0;         // barrier rings in the list
+    int32_t enemies = 0;       // enemies and familiars in the list
+    int32_t items = 0;         // items in the list
     // Counted over the whole run, one per loop pass in which it began.
     int32_t shipHits = 0;      // the ship entered its Hit window
     int32_t maxBullets = 0;
     int32_t maxBeamSegments = 0;
     int32_t maxRings = 0;
+    int32_t maxEnemies = 0;
+    int32_t maxItems = 0;
 
     // Looks at CurrentStage; call once after every loop pass.
     void Observe();

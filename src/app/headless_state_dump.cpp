@@ -69,6 +69,10 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
         field("maxBeamSegments", w.maxBeamSegments);
         field("rings", w.rings);
         field("maxRings", w.maxRings);
+        field("enemies", w.enemies);
+        field("maxEnemies", w.maxEnemies);
+        field("items", w.items);
+        field("maxItems", w.maxItems);
         field("shipHits", w.shipHits);
         if (w.shipPresent) {
             field("shipState", w.shipState);

@@ -26,17 +26,6 @@ void DrawEach(TaskList& list) {
     list.ForEach([](Task& t) { static_cast<Character&>(t).Draw(); });
 }
 
-// Bosses lie under every enemy; enemies of lower layer numbers on top.
-void DrawEnemyLayers(TaskList& bosses, TaskList& enemies) {
-    bosses.ForEach([](Task& t) { static_cast<Unit&>(t).DrawUnit(); });
-    for (int layer = 12; layer >= 0; --layer) {
-        enemies.ForEach([layer](Task& t) {
-            Enemy& e = static_cast<Enemy&>(t);
-            if (e.drawLayer == layer) e.DrawUnit();
-        });
-    }
-}
-
 }  // namespace
 
 void Scene_Stage::Draw() {

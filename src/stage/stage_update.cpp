@@ -2,6 +2,8 @@
 // marked places; the order itself does not change.
 #include "app/play_state.h"
 #include "objects/character.h"
+#include "objects/collision_passes.h"
+#include "objects/item.h"
 #include "objects/plaser_generator.h"
 #include "effects/autumn_particle.h"
 #include "effects/barrier.h"
@@ -59,13 +61,15 @@ void Scene_Stage::PlayUpdate() {
     StepBanners(lists[kListInfo]);
     StepTallyIfAny();
     if (dialogue.active) DialogueStep(dialogue, input, &lists[kListNotice]);
-    // COLLISIONS, in their fixed order. ITEMS: the pick-up pass.
+    // COLLISIONS, in their fixed order.
+    ItemPickUpPass(lists[kListItem], lists[kListShip]);
     ShipVersusBullets(*ship, lists[kListBullet], lists[kListBeam]);
-    // ENEMIES: shots against enemies.
-    // BARRIERS: the ship against the rings.
+    ShotsVersusEnemies(lists[kListShot], lists[kListEnemy]);
     ShipVersusBarriers(*ship, lists[kListBarrier]);
-    // ENEMIES: the kill-request pass. BOSSES: shots against bosses.
-    // ENEMIES, BOSSES: bombs against enemies, then against bosses.
+    KillRequestPass(lists[kListEnemy]);
+    ShotsVersusBosses(lists[kListShot], lists[kListBoss]);
+    BombsVersusEnemies(lists[kListBomb], lists[kListEnemy], KillEnemy);
+    BombsVersusBosses(lists[kListBomb], lists[kListBoss]);
     BombsVersusBullets(lists[kListBomb], lists[kListBullet], lists[kListBeam], lists[kListBeamGenerator]);
     SpawnerStep(spawner, stageFrame, PlayState.difficulty, *this);
     if (ClockRuns()) stageFrame += 1;

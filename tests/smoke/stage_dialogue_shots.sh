@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A normal game played from the title through the stage-1 clear into stage 2,
 # whose script opens a conversation at its stage frame 30 (stage 1's own
-# conversations come with its boss). Screenshots: the framed field beside the
+# conversations come with its boss). Stage 1 is cut short to an empty road
+# that clears at its stage frame 1720: the flow between the scenes is what
+# is tried here, not the enemies. Screenshots: the framed field beside the
 # panel, the dialogue box, and the pause menu over it. Runs about 2000 frames.
 # SHOTS=folder keeps the screenshots there.
 set -u
@@ -13,6 +15,21 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; echo "--- log.txt"; tail -40 log.txt 2>/dev/null; exit 1; }
 
 cp -r "$rundir"/. "$work"/ && cd "$work"
+gen="$(dirname "$runner")/orrandel-gen"
+content="${ORRANDEL_SOURCE_DIR:?the source folder}/content"
+cp -r "$content" short || fail "cannot copy the content"
+cat >short/stage/stage1.txt <<'STAGE'
+60    info 110 value=1
+90    info 100
+1210  boss Trebbit1
+1700  bomb enemies
+1700  bomb bullets
+1700  event camera
+1710  boss Sollvane1
+1720  end clear
+1730  end fade
+STAGE
+"$gen" --content short --out . --only packs >gen.txt 2>&1 || { cat gen.txt; fail "the short stage 1 did not build"; }
 cat >input.txt <<'SCRIPT'
 # Ends the intro, Game Start, Normal, Tessaly; the title fades out for 90 frames.
 5 A

@@ -1,10 +1,11 @@
 // A recorded stage played back from its saved replay, and the same input
 // played twice, reproduce frame for frame: the frame input, the bullets the
-// seeded generator sends out, the beams and rings, the ship, the play state
-// and the pictures. The ship switches, slows, shoots and bombs, the rain
-// fixture's aimed colour A, colour B and plain bullets make it absorb, graze
-// and be hit, and the beams fixture's beams (every mode, one turning) and
-// rings, keyed to the ship, do the same.
+// seeded generator sends out, the enemies and items of the stage script, the
+// beams and rings, the ship, the play state and the pictures. The ship
+// switches, slows, shoots and bombs, the rain fixture's aimed colour A,
+// colour B and plain bullets make it absorb, graze and be hit, and the beams
+// fixture's beams (every mode, one turning) and rings, keyed to the ship, do
+// the same.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "objects/character.h"
 #include "objects/enemy_base.h"
 #include "objects/eshot.h"
+#include "objects/item.h"
 #include "objects/plaser.h"
 #include "records/replay_file.h"
 #include "player/my_ship.h"
@@ -27,12 +29,14 @@
 namespace stagetest {
 namespace {
 
-// The stage-1 script clears at stage frame 1720, which the 1721st frame
+// The stage-1 script clears at stage frame 10820, which the 10821st frame
 // runs (the clock starts at 0) when nothing stops the clock; every frame up
 // to the clear is compared.
-constexpr int kClearFrame = 1721;
-constexpr int kFrameLimit = 4000;
-constexpr int kShotFrames[] = {100, 250, 400, 480, 1000};  // pictures compared
+constexpr int kClearFrame = 10821;
+constexpr int kFrameLimit = 12000;
+// Pictures compared: the rain, the beams, the first fairies and spirits, the
+// big fuzzball and the second half's dragonflies and tengu.
+constexpr int kShotFrames[] = {100, 250, 400, 480, 1000, 1480, 3150, 5300, 5800};
 // The rain stops here, so the misses it causes leave lives to spare.
 constexpr int kRainFrames = 1000;
 
@@ -55,6 +59,9 @@ struct FrameTrace {
     int32_t stageFrame = 0;
     int bullets = 0;
     uint64_t bulletHash = 0;  // position, velocity and graze mark of every bullet, in list order
+    int enemies = 0, items = 0;
+    uint64_t enemyHash = 0;   // position, velocity, count, hit points and flags of every enemy
+    uint64_t itemHash = 0;    // position, velocity and state of every item
     uint64_t shipHash = 0;    // the ship's position, velocity, state, support and circle
     uint32_t fieldGauge = 0;
     int beamSegments = 0, rings = 0;
@@ -64,6 +71,7 @@ struct FrameTrace {
         return input.buttons == o.input.buttons && input.pressed == o.input.pressed &&
                input.stickX == o.input.stickX && input.stickY == o.input.stickY &&
                stageFrame == o.stageFrame && bullets == o.bullets && bulletHash == o.bulletHash &&
+               enemies == o.enemies && enemyHash == o.enemyHash && items == o.items && itemHash == o.itemHash &&
                shipHash == o.shipHash && fieldGauge == o.fieldGauge && beamSegments == o.beamSegments &&
                rings == o.rings && beamHash == o.beamHash;
     }
@@ -96,6 +104,7 @@ std::string PlayFields(const PlayStateRecord& copy) {
 struct RunEvents {
     bool slowed = false, switched = false, hit = false;
     int maxBeamSegments = 0, maxRings = 0;
+    int mostEnemies = 0, mostItems = 0;
 };
 
 struct RunTrace {
@@ -115,9 +124,12 @@ protected:
 
     // Plays stage 1 of a normal game (playMode 0) or of the replay in
     // `slot` (playMode 2, no pad input) up to the clear event. Every frame
-    // the test, standing in for an enemy, fires bullets whose number and
-    // angles come from the seeded generator and the frame's input; for the
-    // first kRainFrames frames the rain fixture aims at the ship as well.
+    // a gun of the test (which shots and bombs pass through) fires bullets
+    // whose number and angles come from the seeded generator and the frame's
+    // input; for the first kRainFrames frames the rain fixture aims at the
+    // ship as well. The lives are filled up again after every frame, the
+    // same in the recording and the playback: a game over would end the
+    // comparison.
     //
     // With a pause frame, the recording holds shot up to that play frame,
     // pauses, lets go during the pause and resumes with shot held; a
@@ -134,6 +146,7 @@ protected:
         Enemy* gun = Spawn<Enemy>(stage->lists[kListEnemy], 210.0f, 120.0f, 1000, 6);
         EXPECT_NE(gun, nullptr);
         if (gun == nullptr) return trace;
+        gun->flags = kUnitNoHit;
         size_t shot = 0;
         for (int f = 1; stage->state != kStageClear && f <= kFrameLimit; ++f) {
             ScriptedInput in = playMode == 2 ? ScriptedInput{0, 0, 0} : ScriptFor(f);
@@ -150,10 +163,13 @@ protected:
             UpdateInput(in.pad, in.stickX, in.stickY);
             EXPECT_EQ(stage->Update(), kSceneStay) << "frame " << f;
             if (f == dialogueAt) stage->StartDialogue();
+            PlayState.lives = 9;
             const FrameInput& fi = stage->input;
+            // The script's last sweep takes the gun with every other enemy.
+            if (gun != nullptr && !gun->alive) gun = nullptr;
             // The gun sways with the stick and fires more while shot is held.
-            gun->x = 60.0f + static_cast<float>(fi.stickX) * 1.2f;
-            const int count = 1 + Random(2) + ((fi.buttons & 0x10) ? 2 : 0);
+            if (gun != nullptr) gun->x = 60.0f + static_cast<float>(fi.stickX) * 1.2f;
+            const int count = gun == nullptr ? 0 : 1 + Random(2) + ((fi.buttons & 0x10) ? 2 : 0);
             for (int i = 0; i < count; ++i) {
                 const float angle = static_cast<float>(Random(6283)) / 1000.0f;
                 const float speed = 1.0f + static_cast<float>(Random(30)) / 10.0f;
@@ -179,6 +195,26 @@ protected:
                 ++t.bullets;
             });
             t.bulletHash = h;
+            uint64_t eh = 1469598103934665603ull;
+            stage->lists[kListEnemy].ForEach([&](Task& task) {
+                const auto& e = static_cast<const Enemy&>(task);
+                for (const float* v : {&e.x, &e.y, &e.vx, &e.vy}) HashBytes(eh, v, sizeof *v);
+                HashBytes(eh, &e.count, sizeof e.count);
+                HashBytes(eh, &e.hp, sizeof e.hp);
+                HashBytes(eh, &e.flags, sizeof e.flags);
+                ++t.enemies;
+            });
+            t.enemyHash = eh;
+            uint64_t ih = 1469598103934665603ull;
+            stage->lists[kListItem].ForEach([&](Task& task) {
+                const auto& item = static_cast<const Item&>(task);
+                for (const float* v : {&item.x, &item.y, &item.vx, &item.vy}) HashBytes(ih, v, sizeof *v);
+                HashBytes(ih, &item.attracted, 1);
+                HashBytes(ih, &item.scattering, 1);
+                HashBytes(ih, &item.variant, 1);
+                ++t.items;
+            });
+            t.itemHash = ih;
             uint64_t s = 1469598103934665603ull;
             for (const void* field : {static_cast<const void*>(&ship.x), static_cast<const void*>(&ship.y),
                                       static_cast<const void*>(&ship.vx), static_cast<const void*>(&ship.vy),
@@ -210,6 +246,8 @@ protected:
             trace.events.slowed |= (fi.buttons & kButtonSlow) != 0;
             trace.events.switched |= ship.supportB != 0;
             trace.events.hit |= ship.state == kShipHit;
+            trace.events.mostEnemies = std::max(trace.events.mostEnemies, t.enemies);
+            trace.events.mostItems = std::max(trace.events.mostItems, t.items);
             trace.frames.push_back(t);
             trace.playStates.push_back(PlayFields(PlayState));
             if (shot < std::size(kShotFrames) && f == kShotFrames[shot]) {
@@ -255,8 +293,10 @@ protected:
             ASSERT_TRUE(a.frames[f] == b.frames[f])
                 << "frame " << f + 1 << " differs: pressed " << int(a.frames[f].input.pressed) << " / "
                 << int(b.frames[f].input.pressed) << ", stage frame " << a.frames[f].stageFrame << " / "
-                << b.frames[f].stageFrame << ", beam segments " << a.frames[f].beamSegments << " / "
-                << b.frames[f].beamSegments << ", rings " << a.frames[f].rings << " / " << b.frames[f].rings;
+                << b.frames[f].stageFrame << ", enemies " << a.frames[f].enemies << " / " << b.frames[f].enemies
+                << ", items " << a.frames[f].items << " / " << b.frames[f].items << ", beam segments "
+                << a.frames[f].beamSegments << " / " << b.frames[f].beamSegments << ", rings "
+                << a.frames[f].rings << " / " << b.frames[f].rings;
             ASSERT_EQ(a.playStates[f], b.playStates[f]) << "play state after frame " << f + 1;
         }
         ASSERT_EQ(a.frames.size(), b.frames.size()) << "play frames up to the clear";
@@ -287,7 +327,11 @@ TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     EXPECT_GT(PlayState.itemValue, 0) << "the circle should absorb";
     EXPECT_GT(PlayState.graze, 0);
     EXPECT_GT(PlayState.misses, 0);
-    EXPECT_LT(PlayState.misses, 9) << "the run must not reach its game over";
+    // The script's enemies came, fell and dropped their items.
+    EXPECT_GT(recorded.events.mostEnemies, 5);
+    EXPECT_GT(recorded.events.mostItems, 5);
+    EXPECT_GT(PlayState.enemiesDestroyed, 50);
+    EXPECT_GT(PlayState.itemsCollected, 0);
     ASSERT_EQ(RunToEnd(kShot), kSceneStage) << "a cleared stage 1 leads to stage 2";
     const int32_t scoreHigh = PlayState.scoreHigh, scoreLow = PlayState.scoreLow;
     ASSERT_GT(scoreLow, 0) << "the clear bonus";
