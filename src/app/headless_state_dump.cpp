@@ -66,6 +66,15 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
         field("bullets", w.bullets);
         field("maxBullets", w.maxBullets);
         field("shipHits", w.shipHits);
+        name("bossClass");
+        json += std::string("\"") + w.bossClass + "\"";
+        field("bossesMet", w.bossesMet);
+        if (w.bossClass[0] != '\0') {
+            field("bossAttack", w.bossAttack);
+            field("bossPhase", w.bossPhase);
+            field("bossHp", w.bossHp);
+            field("bossTimer", w.bossTimer);
+        }
         if (w.shipPresent) {
             field("shipState", w.shipState);
             field("shipStateTimer", w.shipStateTimer);
