@@ -1,5 +1,6 @@
 #include "objects/spawner_classes.h"
 
+#include "bosses/boss_trebbit1.h"
 #include "objects/task_list.h"
 #include "player/my_bomb.h"
 #include "stage/global_info.h"
@@ -36,6 +37,8 @@ bool CreateBoss(TaskList* bosses, uint16_t id) {
     if (bosses == nullptr) return false;
     switch (id) {
         // 1 Boss_Trebbit1  2 Boss_Sollvane1  3 Boss_Quorrel1  4 Boss_Lavirre1
+        case kBossTrebbit:
+            return Spawn<Boss_Trebbit1>(*bosses) != nullptr;
         default:
             return false;
     }
