@@ -1,8 +1,9 @@
 // A recorded stage played back from its saved replay, and the same input
 // played twice, reproduce frame for frame: the frame input, the bullets the
-// seeded generator sends out, the ship, the play state and the pictures. The
-// ship switches, slows, shoots and bombs, and the rain fixture's aimed colour
-// A, colour B and plain bullets make it absorb, graze and be hit.
+// seeded generator sends out, the ship, the boss, the play state and the
+// pictures. The ship switches, slows, shoots and bombs, and the rain
+// fixture's aimed colour A, colour B and plain bullets make it absorb, graze
+// and be hit; then it fights the mid-boss under it, shot held, to the end.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/headless_fixtures.h"
+#include "bosses/boss.h"
 #include "objects/attack.h"
 #include "objects/character.h"
 #include "objects/enemy_base.h"
@@ -23,12 +25,11 @@
 namespace stagetest {
 namespace {
 
-// The stage-1 script clears at stage frame 1720, which the 1721st frame
-// runs (the clock starts at 0) when nothing stops the clock; every frame up
-// to the clear is compared.
-constexpr int kClearFrame = 1721;
-constexpr int kFrameLimit = 4000;
-constexpr int kShotFrames[] = {100, 250, 400, 1000};  // pictures compared
+// The stage-1 script clears at stage frame 1720; the mid-boss stops the
+// clock from stage frame 1210 until it has gone. Every frame up to the clear
+// is compared.
+constexpr int kFrameLimit = 9000;
+constexpr int kShotFrames[] = {100, 250, 400, 1000, 1300, 1600};  // pictures compared
 // The rain stops here, so the misses it causes leave lives to spare.
 constexpr int kRainFrames = 1000;
 
@@ -53,12 +54,17 @@ struct FrameTrace {
     uint64_t bulletHash = 0;  // position, velocity and graze mark of every bullet, in list order
     uint64_t shipHash = 0;    // the ship's position, velocity, state, support and circle
     uint32_t fieldGauge = 0;
+    // The boss in play: phase, attack, hit points, frames left; -1 when none.
+    int32_t bossPhase = -1, bossAttack = -1, bossHp = -1, bossTimer = -1;
+    uint64_t bossHash = 0;  // its position and velocity
 
     bool operator==(const FrameTrace& o) const {
         return input.buttons == o.input.buttons && input.pressed == o.input.pressed &&
                input.stickX == o.input.stickX && input.stickY == o.input.stickY &&
                stageFrame == o.stageFrame && bullets == o.bullets && bulletHash == o.bulletHash &&
-               shipHash == o.shipHash && fieldGauge == o.fieldGauge;
+               shipHash == o.shipHash && fieldGauge == o.fieldGauge && bossPhase == o.bossPhase &&
+               bossAttack == o.bossAttack && bossHp == o.bossHp && bossTimer == o.bossTimer &&
+               bossHash == o.bossHash;
     }
 };
 
@@ -88,6 +94,9 @@ std::string PlayFields(const PlayStateRecord& copy) {
 // What the recorded run went through, so a passing comparison means something.
 struct RunEvents {
     bool slowed = false, switched = false, hit = false;
+    int bossFrames = 0;        // frames with a boss in play
+    int bossAttacksEnded = 0;  // the most attacks it had ended
+    bool bossDamaged = false;
 };
 
 struct RunTrace {
@@ -129,6 +138,18 @@ protected:
         size_t shot = 0;
         for (int f = 1; stage->state != kStageClear && f <= kFrameLimit; ++f) {
             ScriptedInput in = playMode == 2 ? ScriptedInput{0, 0, 0} : ScriptFor(f);
+            // Once the mid-boss is there the player sits under it, shot and
+            // slow held, and its bullets pass through the ship (the runner's
+            // fixture) so the fight runs to its end; playback, which sees the
+            // same boss on the same frames, does the same.
+            const Boss* boss = stage->currentBoss;
+            SetShipInvulnerable(boss != nullptr);
+            if (playMode != 2 && boss != nullptr && stage->ship != nullptr) {
+                const float dx = boss->x - stage->ship->x;
+                in = {kShot | kSlow | (dx < -3.0f ? kPadLeft : dx > 3.0f ? kPadRight : 0u) |
+                          (stage->ship->y > 400.0f ? kPadUp : 0u),
+                      0, 0};
+            }
             if (playMode != 2 && pauseAt > 0 && f > pauseAt - 5 && f <= pauseAt + 1) {
                 if (f == pauseAt + 1) {
                     PauseFrames(kPause, 1);  // pause, shot let go
@@ -182,6 +203,18 @@ protected:
             HashBytes(s, &ship.switchLockout, sizeof ship.switchLockout);
             t.shipHash = s;
             t.fieldGauge = stage->fieldGauge;
+            if (const Boss* b = stage->currentBoss) {
+                t.bossPhase = b->phaseIndex;
+                t.bossAttack = b->attackNumber;
+                t.bossHp = b->hp;
+                t.bossTimer = b->phaseRunning ? b->attack.timeLimit - b->phaseFrames : 0;
+                uint64_t bh = 1469598103934665603ull;
+                for (const float* v : {&b->x, &b->y, &b->vx, &b->vy}) HashBytes(bh, v, sizeof(float));
+                t.bossHash = bh;
+                trace.events.bossFrames += 1;
+                trace.events.bossAttacksEnded = std::max(trace.events.bossAttacksEnded, b->attackNumber);
+                trace.events.bossDamaged |= b->phaseRunning && b->hp < b->attack.maxHp;
+            }
             trace.events.slowed |= (fi.buttons & kButtonSlow) != 0;
             trace.events.switched |= ship.supportB != 0;
             trace.events.hit |= ship.state == kShipHit;
@@ -199,6 +232,7 @@ protected:
                                                  "_frame" + std::to_string(f) + ".png");
             }
         }
+        SetShipInvulnerable(false);
         EXPECT_EQ(stage->state, kStageClear) << "the script's clear event never came";
         return trace;
     }
@@ -244,7 +278,11 @@ protected:
 TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     const RunTrace recorded = PlayToClear(0);
     ASSERT_FALSE(HasFailure());
-    ASSERT_EQ(recorded.frames.size(), size_t(kClearFrame));
+    // The mid-boss fought both its attacks and left before the clear.
+    EXPECT_GT(recorded.events.bossFrames, 300);
+    EXPECT_EQ(recorded.events.bossAttacksEnded, 2);
+    EXPECT_TRUE(recorded.events.bossDamaged);
+    EXPECT_EQ(stage->currentBoss, nullptr);
     // The script's clearing bomb at the clear takes the bullets of the last frames.
     const int busiest = std::max_element(recorded.frames.begin(), recorded.frames.end(),
                                          [](const FrameTrace& a, const FrameTrace& b) {
