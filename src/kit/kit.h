@@ -126,7 +126,8 @@ int GetStringWidthWithFont(std::string_view sjisText, KitFont font);
 int DeleteFont(KitFont font);
 
 // ---------------------------------------------------------------------------
-// Sounds (decoded into memory at load; up to maxPlays overlapping plays)
+// Sounds (short ones decoded into memory at load, long ones decoded while they
+// play; up to maxPlays overlapping plays)
 
 KitSound LoadSoundFile(std::string_view path, int maxPlays = 3);
 int DeleteSound(KitSound sound);

@@ -53,6 +53,7 @@ TEST(DirectoryInPlace, EveryWholeFileReaderTakesItsFailurePath) {
          }},
         {"model_base/field_main.mqo", [] { return LoadModel("model_base\\field_main.mqo") == -1; }},
         {"model_object/field_rice.x", [] { return LoadModel("model_object\\field_rice.x") == -1; }},
+        {"audio/Graze.ogg", [] { return LoadSoundFile("audio\\Graze.ogg") == -1; }},
         {"input.txt",
          [] {
              InputScript script;
