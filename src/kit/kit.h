@@ -30,6 +30,10 @@ struct KitOptions {
     bool virtualClock = false;    // GetTimeMs only moves when WaitMs is called
     bool messageBoxes = true;     // false: questions answer No, notices are only logged
     bool singleInstance = false;  // KitStart fails while another instance runs
+    // Pictures loaded from files are decoded at load (a bad file still fails
+    // there) but reach the GPU only when first drawn or read: a headless run
+    // that draws little keeps little in memory.
+    bool deferPictureUploads = false;
 };
 // Before KitStart. The headless runner and tests set these; the game keeps the defaults.
 void SetKitOptions(const KitOptions& options);
