@@ -20,6 +20,12 @@ struct StageWatch {
     // Counted over the whole run, one per loop pass in which it began.
     int32_t shipHits = 0;      // the ship entered its Hit window
     int32_t maxBullets = 0;
+    // FNV-1a over the bits of every moving object's position, velocity and
+    // frame count, list by list in update order: two runs that agree here
+    // agree on every float of the field.
+    uint32_t objectsDigest = 0;
+    int32_t objects = 0;
+    uint32_t randomDigest = 0;  // RandomStateDigest after the last loop pass
 
     // Looks at CurrentStage; call once after every loop pass.
     void Observe();

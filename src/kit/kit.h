@@ -161,6 +161,9 @@ void SetPadOverride(bool enabled, uint32_t bits = 0, int x = 0, int y = 0);
 
 int Random(int n);  // 0..n inclusive
 void SeedRandom(int seed);
+// A digest of the generator's state that draws nothing (the headless state
+// dump shows it, so runs can be compared draw for draw).
+uint32_t RandomStateDigest();
 
 // ---------------------------------------------------------------------------
 // Models (the 3D field background draws them)
