@@ -6,24 +6,12 @@
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/stage_run.bash" "$@"
 source "$here/lib/scripted_stage.bash"
-mkdir all shots
-for stage in "${scripted_stages[@]}"; do
-  scripted_stage "$stage"
-  for mode in all shots; do
-    extra=()
-    [ "$mode" = all ] && extra=(--draw-all)
-    "$runner" "${stage_args[@]}" "${extra[@]}"
-    code=$?
-    [ "$code" -eq 0 ] || fail "$stage, drawing $mode: exit code $code, expected 0"
-    grep -q 'エラー' log.txt && fail "$stage, drawing $mode: an error was logged"
-    mv state.json "$mode/$stage.json" && mv "$stage"_*.png "$mode"/ || fail "$stage: no state or shots"
-  done
-  cmp -s "all/$stage.json" "shots/$stage.json" ||
-    fail "$stage: the state differs: $(diff "all/$stage.json" "shots/$stage.json")"
-done
-for shot in all/*.png; do
-  cmp -s "$shot" "shots/${shot#all/}" || fail "${shot#all/} differs"
-done
+run_variant() {
+  local variant=$1
+  shift
+  if [ "$variant" = all ]; then "$runner" "$@" --draw-all; else "$runner" "$@"; fi
+}
+compare_scripted_stages all shots
 # Not vacuous: the runs played, moved, bombed, were hit and released.
 cp shots/rain.json state.json
 atleast playFrames 700

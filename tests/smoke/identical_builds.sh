@@ -8,21 +8,10 @@ source "$here/lib/stage_run.bash" "$@"
 source "$here/lib/scripted_stage.bash"
 reference=${ORRANDEL_BUILD_DIR:-$(dirname "$runner")}/orrandel-headless-O0
 [ -x "$reference" ] || fail "no -O0 runner at $reference (ctest builds it in build.headless_O0)"
-mkdir normal O0
-for stage in "${scripted_stages[@]}"; do
-  scripted_stage "$stage"
-  for build in normal O0; do
-    program=$runner
-    [ "$build" = O0 ] && program=$reference
-    LP_NUM_THREADS=1 "$program" "${stage_args[@]}"
-    code=$?
-    [ "$code" -eq 0 ] || fail "$stage, $build build: exit code $code, expected 0"
-    mv state.json "$build/$stage.json" && mv "$stage"_*.png "$build"/ || fail "$stage: no state or shots"
-  done
-  cmp -s "normal/$stage.json" "O0/$stage.json" ||
-    fail "$stage: the state differs: $(diff "normal/$stage.json" "O0/$stage.json")"
-done
-for shot in normal/*.png; do
-  cmp -s "$shot" "O0/${shot#normal/}" || fail "${shot#normal/} differs"
-done
+run_variant() {
+  local variant=$1
+  shift
+  if [ "$variant" = O0 ]; then LP_NUM_THREADS=1 "$reference" "$@"; else LP_NUM_THREADS=1 "$runner" "$@"; fi
+}
+compare_scripted_stages normal O0
 echo "ok"

@@ -46,3 +46,27 @@ SCRIPT
   esac
   stage_args+=(--input input.txt --dump-state state.json)
 }
+
+# Plays every scripted stage as two variants, A and B, through the caller's
+# function run_variant VARIANT ARGS... (it runs the game with ARGS), keeps
+# each variant's state dumps and shots in a folder of its name, and fails
+# unless both variants end in the same state with the same screenshots.
+compare_scripted_stages() {
+  local a=$1 b=$2 stage variant code shot
+  mkdir "$a" "$b"
+  for stage in "${scripted_stages[@]}"; do
+    scripted_stage "$stage"
+    for variant in "$a" "$b"; do
+      run_variant "$variant" "${stage_args[@]}"
+      code=$?
+      [ "$code" -eq 0 ] || fail "$stage, $variant: exit code $code, expected 0"
+      grep -q 'エラー' log.txt && fail "$stage, $variant: an error was logged"
+      mv state.json "$variant/$stage.json" && mv "$stage"_*.png "$variant"/ || fail "$stage, $variant: no state or shots"
+    done
+    cmp -s "$a/$stage.json" "$b/$stage.json" ||
+      fail "$stage: the state differs: $(diff "$a/$stage.json" "$b/$stage.json")"
+  done
+  for shot in "$a"/*.png; do
+    cmp -s "$shot" "$b/${shot#"$a"/}" || fail "${shot#"$a"/} differs"
+  done
+}
