@@ -102,6 +102,7 @@ private:
 }  // namespace
 
 std::shared_ptr<const StreamSource> MakeOggStream(std::string bytes) {
+    bytes.shrink_to_fit();  // held for as long as the sound is loaded
     auto shared = std::make_shared<const std::string>(std::move(bytes));
     OggFile file(*shared);
     if (!file.IsOpen() || !file.OneRate() || !SaneSampleRate(file.Rate())) return nullptr;
