@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -390,6 +391,53 @@ TEST_F(Quorrel1Test, TheWholeFightClimbsAwayWithAShowerAndNoDropAfterTheWebs) {
     EXPECT_TRUE(showered) << "32 items at the exit's frame 60";
     EXPECT_EQ(stage.currentBoss, nullptr);
     EXPECT_LT(frames, 1500);
+}
+
+// The same fight twice from the same seed, the ship weaving below, the gauge
+// filling once in each attack: every frame's bullets, familiars and boss
+// match bit for bit, though the second run reuses the first one's nodes.
+TEST_F(Quorrel1Test, TheSameFightTwiceIsTheSameFrameForFrame) {
+    PlayState.difficulty = 4;
+    auto fight = [&] {
+        List(kListBoss).DestroyAll();
+        List(kListEnemy).DestroyAll();
+        List(kListBullet).DestroyAll();
+        List(kListItem).DestroyAll();
+        SeedRandom(2024);
+        Boss_Quorrel1& b = *Spawn<Boss_Quorrel1>(List(kListBoss));
+        std::vector<uint64_t> trace;
+        const auto mix = [](uint64_t h, float v) {
+            uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            return (h ^ bits) * 1099511628211ull;
+        };
+        for (int f = 0; f < 3000 && List(kListBoss).LiveCount() > 0; ++f) {
+            stage.ship->x = 210.0f + 150.0f * SinF(static_cast<float>(f) * 0.013f);
+            stage.ship->y = 420.0f + 40.0f * CosF(static_cast<float>(f) * 0.021f);
+            if (b.phaseRunning && b.phaseFrames == 300) b.absorbed = b.attack.absorbThreshold + 1;
+            if (b.phaseRunning && b.phaseFrames == 800) b.hp = -1;
+            UpdateAll(List(kListBoss));
+            UpdateAll(List(kListEnemy));
+            UpdateAll(List(kListBullet));
+            uint64_t h = 1469598103934665603ull;
+            h = mix(mix(mix(h, b.x), b.y), static_cast<float>(b.hp));
+            List(kListEnemy).ForEach([&](Task& t) {
+                const auto& c = static_cast<Character&>(t);
+                h = mix(mix(mix(h, c.x), c.y), c.vx);
+            });
+            List(kListBullet).ForEach([&](Task& t) {
+                const auto& c = static_cast<Character&>(t);
+                h = mix(mix(mix(mix(h, c.x), c.y), c.vx), c.vy);
+            });
+            trace.push_back(h);
+        }
+        return trace;
+    };
+    const std::vector<uint64_t> first = fight(), second = fight();
+    EXPECT_GT(first.size(), 1700u);
+    EXPECT_LT(first.size(), 3000u) << "she left";
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t f = 0; f < first.size(); ++f) ASSERT_EQ(first[f], second[f]) << "frame " << f;
 }
 
 }  // namespace
