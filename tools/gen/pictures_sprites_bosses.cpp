@@ -11,8 +11,31 @@ namespace {
 
 enum class Pose { Front, Right, Left, Cast, Power };
 
-void Boss(Canvas& c, double cx, double cy, double scale, const GirlLook& look, Pose pose, int frame, Rgba aura) {
+// Four jointed legs a side behind a spider's body, stepping with the frame;
+// raised higher when she casts.
+void SpiderLegs(Canvas& c, double cx, double cy, double scale, bool raised, int frame) {
+    const Rgba leg{54, 38, 70, 255}, edge{150, 120, 170, 255}, tip{170, 230, 120, 255};
+    for (int side : {-1, 1})
+        for (int k = 0; k < 4; ++k) {
+            const double step = ((k + frame) % 2 == 0 ? 1.0 : -1.0) * (frame == 1 ? 1.5 : 0.0);
+            const double rx = cx + side * 3 * scale, ry = cy + (1.0 + 1.3 * k) * scale;
+            const double kx = rx + side * (6.5 + 1.2 * k) * scale,
+                         ky = ry + (-6.5 + 2.8 * k - (raised ? 2.5 : 0.0) + step) * scale;
+            const double fx = kx + side * (3.5 + 0.6 * k) * scale, fy = ky + (7.0 + 1.0 * k) * scale;
+            for (int pass = 0; pass < 2; ++pass) {
+                const double w = (pass == 0 ? 1.7 : 1.0) * scale;
+                const Rgba col = pass == 0 ? edge : leg;
+                c.line(rx, ry, kx, ky, w, col);
+                c.line(kx, ky, fx, fy, w * 0.8, col);
+            }
+            c.fillCircle(fx, fy, 0.9 * scale, tip);
+        }
+}
+
+void Boss(Canvas& c, double cx, double cy, double scale, const GirlLook& look, Pose pose, int frame, Rgba aura,
+          bool spider) {
     c.glow(cx, cy, c.width() * 0.48, WithAlpha(aura, 0.35 + 0.08 * frame));
+    if (spider) SpiderLegs(c, cx, cy, scale, pose == Pose::Cast, frame);
     if (pose == Pose::Power)
         for (int i = 0; i < 3; ++i) DrawLightRing(c, cx, cy, c.width() * (0.3 + 0.06 * i + 0.02 * frame), 2, aura);
     Canvas fig(c.width(), c.height());
@@ -22,14 +45,14 @@ void Boss(Canvas& c, double cx, double cy, double scale, const GirlLook& look, P
 }
 
 bool WriteBoss(const GenContext& ctx, const char* path, const char* name, int cell, const Pose* rows, int rowCount,
-               const char* const* rowNames, const GirlLook& look, Rgba aura) {
+               const char* const* rowNames, const GirlLook& look, Rgba aura, bool spider = false) {
     SpriteSheet s(path, cell * 3, cell * rowCount);
     const double centre = cell == 80 ? 39.5 : 59.5, scale = cell == 80 ? 1.45 : 2.2;
     for (int r = 0; r < rowCount; ++r)
         for (int a = 0; a < 3; ++a)
             s.cell(cell * a, cell * r, cell, cell,
                    std::string(name) + " " + std::to_string(3 * r + a) + " " + rowNames[r], Blend::Alpha,
-                   [&](Canvas& c) { Boss(c, centre, centre + 3 * scale, scale, look, rows[r], a, aura); });
+                   [&](Canvas& c) { Boss(c, centre, centre + 3 * scale, scale, look, rows[r], a, aura, spider); });
     return s.write(ctx);
 }
 
@@ -52,10 +75,10 @@ bool GenerateBossPictures(const GenContext& ctx) {
     quorrel.dress = {70, 50, 90, 255};
     quorrel.trim = {170, 230, 120, 255};
     quorrel.head = Headwear::Horns;
-    quorrel.wings = Wings::Insect;
-    quorrel.wingColour = {160, 230, 150, 130};
     quorrel.longHair = true;
-    if (!WriteBoss(ctx, "img\\b_quorrel.png", "Quorrel", 120, smallRows, 2, smallNames, quorrel, {140, 230, 120, 255}))
+    // A spider hanging on her thread: jointed legs behind the dress.
+    if (!WriteBoss(ctx, "img\\b_quorrel.png", "Quorrel", 120, smallRows, 2, smallNames, quorrel, {140, 230, 120, 255},
+                   true))
         return false;
 
     // Sollvane: a (front), 3 + a (moving right), 6 + a (moving left), 9 + a (casting).
