@@ -75,7 +75,9 @@ cases=(
   "dat/string.dat|random|0|-|kept"
   "dat/string.dat|directory|255|文字列データの読み込みに失敗しました。|dir"
   "dat/string.dat|unreadable|255|文字列データの読み込みに失敗しました。|kept"
-  "dat/stage.dat|truncated|0|-|kept"
+  # Stage 1's script is more than half the pack, so its size outgrows the
+  # truncated file and the pack is refused.
+  "dat/stage.dat|truncated|255|-|kept"
   "dat/stage.dat|empty|255|-|kept"
   "dat/stage.dat|random|255|-|kept"
   "dat/stage.dat|directory|255|-|dir"

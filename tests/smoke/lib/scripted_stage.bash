@@ -2,7 +2,8 @@
 # Tessaly), with screenshots along the way:
 #   rain   - the "rain" fixture with every control: steering, slow movement,
 #            shots, support switches and a bomb; grazes, a hit and a miss.
-#   absorb - the "absorb" fixture: the circle fills the gauge, the bomb
+#   absorb - the "absorb" fixture (the ship unhittable, so stage 1's enemies
+#            cannot spend the field on a rescue): the circle fills the gauge, the bomb
 #            button releases it, and the ship moves and switches in the field.
 # scripted_stage NAME writes input.txt and sets stage_args to the runner's
 # arguments (the state goes to state.json, shots to NAME_*.png).
@@ -40,7 +41,7 @@ SCRIPT
 601 A -1000 0
 640 A+B 0 1000
 SCRIPT
-      stage_args=(--fixture absorb --frames 700 --shot 519:absorb_charged.png --shot 600:absorb_field.png
+      stage_args=(--fixture absorb --fixture invulnerable --frames 700 --shot 519:absorb_charged.png --shot 600:absorb_field.png
                   --shot 700:absorb_end.png)
       ;;
   esac
