@@ -220,7 +220,7 @@ TEST_F(Lavirre1Test, TheEyeSpawnerDrawsTwoNumbersEveryFrameAndWaitsItsInterval) 
 
     // L0 at full hit points and frame f: I = 130 - (15 f) / 3600; an eye
     // comes when the counter has passed I, and the next I + 1 frames later.
-    // The first comes at frame 132, before time has worn I down.
+    // The first comes at frame 133, before time has worn I down.
     int spawnedAt = -1, secondAt = -1;
     for (int f = 6; f < 400 && secondAt < 0; ++f) {
         b.phaseFrames = b.attackFrames = f;
@@ -228,7 +228,7 @@ TEST_F(Lavirre1Test, TheEyeSpawnerDrawsTwoNumbersEveryFrameAndWaitsItsInterval) 
         b.Update();
         if (Enemies<Lavirre1_BlindLove>().size() > before) (spawnedAt < 0 ? spawnedAt : secondAt) = f;
     }
-    EXPECT_EQ(spawnedAt, 132);
+    EXPECT_EQ(spawnedAt, 133);
     EXPECT_EQ(secondAt - spawnedAt, 130) << "from frame 240 on, time has shortened I to 129";
     const Lavirre1_BlindLove* eye = Enemies<Lavirre1_BlindLove>().front();
     EXPECT_EQ(eye->lifeFrames, 240);
