@@ -72,6 +72,15 @@ struct LavirreShot {
 };
 EShot* FireLavirreShot(float x, float y, const LavirreShot& s, Character* owner);
 
+// What every familiar of hers shares: not hit by shots or bombs, drawn in
+// layer 3; their levels held to their tables.
+constexpr uint8_t kLavirreFamiliarFlags = kUnitNoHit | kUnitScripted;
+constexpr uint8_t kLavirreFamiliarLayer = 3;
+constexpr int kLavirreLevels = kLastEffectiveLevel + 1;
+constexpr int32_t LavirreFamiliarLevel(int32_t level, int32_t last) {
+    return level < 0 ? 0 : (level > last ? last : level);
+}
+
 // The familiars' look: a shadow subtracted, then the light added, turned to
 // the heading (cells of the bird sheet; row by kind, the variant a row below).
 void DrawLavirreFamiliar(const Enemy& e, int row);
