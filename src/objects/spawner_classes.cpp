@@ -1,5 +1,6 @@
 #include "objects/spawner_classes.h"
 
+#include "bosses/boss_lavirre1.h"
 #include "bosses/boss_quorrel1.h"
 #include "bosses/boss_trebbit1.h"
 #include "objects/enemies/crow1.h"
@@ -66,6 +67,8 @@ bool CreateBoss(TaskList* bosses, uint16_t id) {
             return Spawn<Boss_Trebbit1>(*bosses) != nullptr;
         case kBossQuorrel:
             return Spawn<Boss_Quorrel1>(*bosses) != nullptr;
+        case kBossLavirre:
+            return Spawn<Boss_Lavirre1>(*bosses) != nullptr;
         default:
             return false;
     }

@@ -41,7 +41,7 @@ const Extent kSpriteFiles[] = {
     {"img/enemy_onmyou.png", 80, 80},
     {"img/enemy_kasya.png", 240, 120},
     {"img/enemy_hair.png", 40, 40},
-    {"img/enemy_bird.png", 160, 80},       // two rows of four
+    {"img/enemy_bird.png", 160, 240},      // birds, cages, eyes: two rows of four each
     {"img/enemy_tengu.bmp", 300, 160},
     {"img/b_trebbit.png", 240, 160},
     {"img/b_sollvane.png", 360, 480},

@@ -191,18 +191,25 @@ void DrawBulletCells(SpriteSheet& s) {
                [&](Canvas& c) { Band(c, BulletColour(k), 15); });
     s.cell(0, 840, 30, 60, "beam core", Blend::Add, [](Canvas& c) { Band(c, {255, 255, 255, 255}, 5); });
     s.cell(30, 720, 30, 60, "beam shadow", Blend::Sub, [](Canvas& c) { Band(c, {200, 200, 200, 255}, 15, true); });
-    // Lavirre's blind-love hearts, four frames, then the variant's four.
+    // Lavirre's blind loves: an eye bound with a ribbon, a heart pinned to the
+    // knot, beating over four frames, then the variant's four. The game turns
+    // the cell about (19, 19), where the eye sits.
     for (int z = 0; z < 8; ++z)
         s.cell(30 * z, 900, 30, 60, "blind love f" + std::to_string(z), Blend::Alpha, [&](Canvas& c) {
             const Rgba col = z < 4 ? Rgba{255, 90, 160, 255} : Rgba{150, 110, 255, 255};
             const double beat = 1 + 0.12 * std::sin(z * kPi / 2);
-            const double cx = 15, cy = 38;
-            c.line(cx, 6, cx, cy, 2, {230, 220, 200, 230});  // the arrow's shaft trails behind
-            c.fillPolygon({{cx - 4, 4}, {cx, 10}, {cx + 4, 4}}, {240, 240, 250, 230});
-            const double r = 5.5 * beat;
-            c.fillCircle(cx - r * 0.75, cy - r * 0.3, r, col);
-            c.fillCircle(cx + r * 0.75, cy - r * 0.3, r, col);
-            c.fillPolygon({{cx - r * 1.65, cy}, {cx + r * 1.65, cy}, {cx, cy + r * 2.1}}, col);
-            c.fillCircle(cx - r * 0.9, cy - r * 0.6, r * 0.35, {255, 255, 255, 200});
+            const double cx = 19, cy = 19;
+            c.fillEllipse(cx, cy, 9.5, 6.5, 0, {240, 232, 236, 240});
+            c.fillCircle(cx, cy + 1, 4, Darker(col, 0.3));
+            c.fillCircle(cx, cy + 1, 1.8, {20, 10, 30, 255});
+            // The ribbon across the eye and its two tails trailing behind.
+            c.fillPolygon({{cx - 11, cy - 3}, {cx + 11, cy - 4}, {cx + 11, cy + 1}, {cx - 11, cy + 2}}, col);
+            c.line(cx - 9, cy - 5, cx - 13 - (z % 4), cy - 14, 2, col);
+            c.line(cx - 9, cy - 5, cx - 6 + (z % 4), cy - 16, 2, col);
+            const double r = 3 * beat, hx = cx - 9, hy = cy + 8;
+            c.fillCircle(hx - r * 0.75, hy - r * 0.3, r, Lighter(col, 0.2));
+            c.fillCircle(hx + r * 0.75, hy - r * 0.3, r, Lighter(col, 0.2));
+            c.fillPolygon({{hx - r * 1.65, hy}, {hx + r * 1.65, hy}, {hx, hy + r * 2.1}}, Lighter(col, 0.2));
+            c.fillCircle(hx - r * 0.9, hy - r * 0.6, r * 0.35, {255, 255, 255, 200});
         });
 }

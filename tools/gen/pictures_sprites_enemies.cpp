@@ -5,6 +5,8 @@
 // (the large kedama at x - 20: (30, 30)).
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pictures_sprites_figures.h"
 #include "pictures_sprites_files.h"
@@ -300,23 +302,73 @@ bool Hair(const GenContext& ctx) {
     return s.write(ctx);
 }
 
-// Lavirre's birds: light birds heading down (the game rotates them to their
-// heading), drawn both subtracted (a shadow) and added.
+// Lavirre's familiars, all heading down (the game turns them to their heading)
+// and drawn twice: subtracted as a shadow from the first row of their pair,
+// then added as light from the first row, or the second for the variant.
+// Rows 0-1 birds, 2-3 human cages, 4-5 staring eyes.
+void Bird(Canvas& c, int f, Rgba tone) {
+    const double up = std::sin(f * kPi / 2) * 6;
+    for (double side : {-1.0, 1.0})
+        c.fillPolygon({{19.5, 20}, {19.5 + side * 17, 12 + up}, {19.5 + side * 11, 22 + up * 0.5}, {19.5, 26}},
+                      WithAlpha(tone, 0.85));
+    c.fillEllipse(19.5, 20, 3.5, 9, 0, tone);
+    c.fillCircle(19.5, 29, 3, Lighter(tone, 0.6));
+    c.fillPolygon({{17, 11}, {22, 11}, {19.5, 5}}, WithAlpha(tone, 0.8));
+}
+
+// A hanging birdcage with a small figure crouched inside, swinging a little.
+void Cage(Canvas& c, int f, Rgba tone) {
+    const double sway = std::sin(f * kPi / 2) * 1.5;
+    const double cx = 19.5 + sway, top = 9, bottom = 33, half = 11;
+    c.glow(cx, 22, 17, WithAlpha(tone, 0.35));
+    // The figure: head and hunched body.
+    c.fillEllipse(cx, 27, 5.5, 5, 0, WithAlpha(Lighter(tone, 0.2), 0.75));
+    c.fillCircle(cx, 20, 3.5, WithAlpha(Lighter(tone, 0.5), 0.85));
+    // Dome, bars and floor.
+    for (int i = 0; i <= 10; ++i) {
+        const double a0 = kPi * i / 10, a1 = kPi * (i + 1) / 10;
+        if (i < 10)
+            c.line(cx - half * std::cos(a0), 16 - 7 * std::sin(a0), cx - half * std::cos(a1), 16 - 7 * std::sin(a1), 1.6,
+                   tone);
+    }
+    for (int b = -2; b <= 2; ++b) c.line(cx + b * half / 2, 16 - (b == 0 ? 7 : 5.5 - std::abs(b)), cx + b * half / 2, bottom, 1.3, tone);
+    c.line(cx - half - 1, bottom, cx + half + 1, bottom, 2.2, Lighter(tone, 0.3));
+    c.line(cx - half, 16, cx + half, 16, 1.4, tone);
+    c.line(cx, top - 6, cx, top + 0.5, 1.2, Lighter(tone, 0.4));  // the hook
+    c.strokeCircle(cx, top - 6, 2, 1, Lighter(tone, 0.4));
+}
+
+// A wide-open eye, its pupil fixed ahead, lashes around it and a vein of glow.
+void Eye(Canvas& c, int f, Rgba tone) {
+    const double open = 6.5 + 1.2 * std::sin(f * kPi / 2);
+    c.glow(19.5, 19.5, 19, WithAlpha(tone, 0.45));
+    std::vector<std::pair<double, double>> lid;
+    for (int i = 0; i <= 16; ++i) lid.push_back({5 + 29.0 * i / 16, 19.5 - open * std::sin(kPi * i / 16)});
+    for (int i = 15; i >= 1; --i) lid.push_back({5 + 29.0 * i / 16, 19.5 + open * std::sin(kPi * i / 16)});
+    c.fillPolygon(lid, {235, 230, 240, 235});
+    c.fillCircle(19.5, 21 + 0.6 * (f % 2), 5.2, tone);
+    c.fillCircle(19.5, 21.5, 2.4, {20, 10, 30, 255});
+    c.fillCircle(18, 19.5, 1.2, {255, 255, 255, 255});
+    for (int i = 1; i < 16; i += 2) {
+        const double x = 5 + 29.0 * i / 16, y = 19.5 - open * std::sin(kPi * i / 16);
+        c.line(x, y, x + (x - 19.5) * 0.12, y - 3.5, 1.1, Lighter(tone, 0.2));
+    }
+}
+
 bool Birds(const GenContext& ctx) {
-    SpriteSheet s("img\\enemy_bird.png", 160, 120);
-    const Rgba tone[3] = {{255, 200, 150, 255}, {150, 200, 255, 255}, {220, 255, 170, 255}};
-    const char* names[3] = {"bird", "bird variant", "spare bird"};
-    for (int row = 0; row < 3; ++row)
+    SpriteSheet s("img\\enemy_bird.png", 160, 240);
+    struct Row {
+        const char* name;
+        Rgba tone;
+        void (*draw)(Canvas&, int, Rgba);
+    };
+    const Row rows[6] = {{"bird", {255, 200, 150, 255}, Bird},         {"bird variant", {150, 200, 255, 255}, Bird},
+                         {"human cage", {255, 190, 120, 255}, Cage},   {"human cage variant", {140, 190, 255, 255}, Cage},
+                         {"staring eye", {255, 110, 150, 255}, Eye},   {"staring eye variant", {120, 140, 255, 255}, Eye}};
+    for (int row = 0; row < 6; ++row)
         for (int f = 0; f < 4; ++f)
-            s.cell(40 * f, 40 * row, 40, 40, F(names[row], f), Blend::Add, [&](Canvas& c) {
-                const double up = std::sin(f * kPi / 2) * 6;
-                for (double side : {-1.0, 1.0})
-                    c.fillPolygon({{19.5, 20}, {19.5 + side * 17, 12 + up}, {19.5 + side * 11, 22 + up * 0.5}, {19.5, 26}},
-                                  WithAlpha(tone[row], 0.85));
-                c.fillEllipse(19.5, 20, 3.5, 9, 0, tone[row]);
-                c.fillCircle(19.5, 29, 3, Lighter(tone[row], 0.6));
-                c.fillPolygon({{17, 11}, {22, 11}, {19.5, 5}}, WithAlpha(tone[row], 0.8));
-            });
+            s.cell(40 * f, 40 * row, 40, 40, F(rows[row].name, f), Blend::Add,
+                   [&](Canvas& c) { rows[row].draw(c, f, rows[row].tone); });
     return s.write(ctx);
 }
 
