@@ -322,7 +322,7 @@ TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     EXPECT_TRUE(recorded.events.switched);
     EXPECT_TRUE(recorded.events.hit) << "the rain should hit the ship";
     EXPECT_GT(recorded.events.maxBeamSegments, 100) << "the beams fixture lays its beams";
-    EXPECT_EQ(recorded.events.maxRings, 3);
+    EXPECT_GT(recorded.events.maxRings, 3) << "the fixture's three rings and the rings of the script's enemies";
     EXPECT_GT(PlayState.bombsUsed, 0);
     EXPECT_GT(PlayState.itemValue, 0) << "the circle should absorb";
     EXPECT_GT(PlayState.graze, 0);
