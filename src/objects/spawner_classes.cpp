@@ -4,6 +4,11 @@
 #include "objects/enemies/crow2.h"
 #include "objects/enemies/dragonfly1.h"
 #include "objects/enemies/dragonfly2.h"
+#include "objects/enemies/dummy1.h"
+#include "objects/enemies/dummy2.h"
+#include "objects/enemies/dummy3.h"
+#include "objects/enemies/dummy4.h"
+#include "objects/enemies/dummy5.h"
 #include "objects/enemies/elf1.h"
 #include "objects/enemies/elf2.h"
 #include "objects/enemies/enemy_generators.h"
@@ -13,6 +18,7 @@
 #include "objects/enemies/kedama1.h"
 #include "objects/enemies/kedama2.h"
 #include "objects/enemies/kedama3.h"
+#include "objects/enemies/laser_carriers.h"
 #include "objects/enemies/oo_kedama1.h"
 #include "objects/enemies/spirit1.h"
 #include "objects/enemies/spirit2.h"
@@ -74,9 +80,20 @@ bool CreateEnemy(TaskList* enemies, const SpawnRecord& record) {
             return Spawn<Tengu2>(list, record.param != 0, x, y, flag) != nullptr;
         case 2011:
             return Spawn<Kasya1>(list, x, y) != nullptr;
-        // 2012 Dummy2_2(x, y, flag)           2015 Dummy2_5(x, y, flag)
-        // 9001 Dummy1(x, y)  9002 Dummy2(x)  9003 Dummy3(x, y)  9004 Dummy4(x, y)
-        // 9005 Dummy5(x, y, flag)
+        case 2012:
+            return Spawn<Dummy2_2>(list, x, y, flag) != nullptr;
+        case 2015:
+            return Spawn<Dummy2_5>(list, x, y, flag) != nullptr;
+        case 9001:
+            return Spawn<Dummy1>(list, x, y) != nullptr;
+        case 9002:
+            return Spawn<Dummy2>(list, x) != nullptr;
+        case 9003:
+            return Spawn<Dummy3>(list, x, y) != nullptr;
+        case 9004:
+            return Spawn<Dummy4>(list, x, y) != nullptr;
+        case 9005:
+            return Spawn<Dummy5>(list, x, y, flag) != nullptr;
         default:
             return false;
     }

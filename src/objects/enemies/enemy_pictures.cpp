@@ -92,3 +92,19 @@ void DrawSpiritBody(const Enemy& e) {
     SetBlendMode(kBlendNone, 255);
 }
 
+void DrawTurret(const Enemy& e) {
+    constexpr const char* kFile = "img\\enemy_kedama.png";
+    const int f = FrameOf(e.count, 7);
+    const bool slow = std::fabs(e.vy) <= 2.0f;
+    const float left = std::trunc(e.x) - 20.0f, top = std::trunc(e.y) - 20.0f;
+    const bool mirrored = e.vx < 0.0f;
+    // The coloured carriers have their own two rows of the sheet, centred
+    // like the plain ones (the small fuzzball's cells sit 11 pixels off at
+    // this offset).
+    if (e.Variant())
+        DrawCell(kFile, 60 * f, slow ? 60 : 0, 60, 60, left, top, mirrored);
+    else if (slow)
+        DrawCell(kFile, 60 * f, 160, 60, 60, left, top, mirrored);
+    else
+        DrawCell(kFile, 200, 40 * f, 40, 40, left, top, mirrored);
+}

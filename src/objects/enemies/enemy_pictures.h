@@ -31,4 +31,6 @@ void DrawSpiritShadow(const Enemy& e);
 void DrawSpiritBody(const Enemy& e);
 // The shadow cell the spirit shows at this count.
 int SpiritShadowColumn(int32_t count);
-
+// The picture every laser carrier and turret shares: a large fuzzball while
+// it sits or drifts, tucked in while it moves fast.
+void DrawTurret(const Enemy& e);
