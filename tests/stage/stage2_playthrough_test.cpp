@@ -38,6 +38,13 @@ protected:
 TEST_F(Stage2Playthrough, EveryClassComesAndFallsOnEachCharacter) {
     for (int character = 0; character < 3; ++character) {
         SCOPED_TRACE(character);
+        // Pictures of the first: each class in play, beams warming up and
+        // whipping, rings growing and fading.
+        if (character == 0)
+            shotsAt = {350, 900, 1080, 1200, 1380, 1420, 1560, 1900, 2140, 2300, 2600, 2960, 3010, 3700, 4150,
+                       4450, 5000, 5820, 5900, 7100};
+        else
+            shotsAt.clear();
         const Playthrough p = Play(character, 2);
         EXPECT_GE(stage->stageFrame, kBossFrame);
         EXPECT_LE(p.longestQuiet, kLongestQuiet) << "quiet from stage frame " << p.quietFrom;

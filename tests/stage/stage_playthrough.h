@@ -14,6 +14,7 @@
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "app/play_state.h"
 #include "bosses/boss.h"
@@ -70,6 +71,7 @@ protected:
         int quiet = 0;
         bool started = false;
         int lastBomb = -1000;
+        size_t shot = 0;
         for (int f = 1; stage->stageFrame < bossFrame && f < 2 * bossFrame; ++f) {
             const int phase = f % 900;
             int stickX = 0;
@@ -130,8 +132,21 @@ protected:
                 p.quietFrom = stage->stageFrame - quiet;
             }
             p.frames = f;
+            if (shot < shotsAt.size() && stage->stageFrame >= shotsAt[shot]) TakeShot(stageNumber, shotsAt[shot++]);
         }
         return p;
+    }
+
+    // Stage frames to take pictures at, with ORRANDEL_STAGE_SHOTS naming the
+    // folder they go to (to be looked at).
+    std::vector<int32_t> shotsAt;
+
+    void TakeShot(int stageNumber, int32_t frame) {
+        const char* dir = std::getenv("ORRANDEL_STAGE_SHOTS");
+        if (dir == nullptr) return;
+        stage->Draw();
+        SaveImagePng(GameScreen, std::string(dir) + "/stage" + std::to_string(stageNumber) + "_frame" +
+                                     std::to_string(frame) + ".png");
     }
 
     // Ends the run so the next one starts afresh.
