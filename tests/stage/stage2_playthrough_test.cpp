@@ -41,8 +41,8 @@ TEST_F(Stage2Playthrough, EveryClassComesAndFallsOnEachCharacter) {
         // Pictures of the first: each class in play, beams warming up and
         // whipping, rings growing and fading.
         if (character == 0)
-            shotsAt = {350, 900, 1080, 1200, 1380, 1420, 1560, 1900, 2140, 2300, 2600, 2960, 3010, 3700, 4150,
-                       4450, 5000, 5820, 5900, 7100};
+            shotsAt = {350, 900, 1080, 1200, 1380, 1560, 1900, 2140, 2300, 2600, 2960, 3000, 3340, 3370, 3700, 4150,
+                       4450, 5000, 5820, 5900, 6400, 6430, 7100, 8450, 9430};
         else
             shotsAt.clear();
         const Playthrough p = Play(character, 2);
