@@ -120,8 +120,12 @@ protected:
                 const bool vanished = v != vanishes.end() && seen.count >= v->second - 1;
                 if (OnField(seen.x, seen.y) && seen.y < 520.0f && !vanished) ++p.shotDown[seen.name];
             }
-            for (const auto& [node, seen] : now)
-                if (!last.count(node) || last[node].name != seen.name) ++p.appeared[seen.name];
+            // New: a node that was free, or was freed and taken again this frame.
+            for (const auto& [node, seen] : now) {
+                auto it = last.find(node);
+                if (it == last.end() || it->second.name != seen.name || seen.count != it->second.count + 1)
+                    ++p.appeared[seen.name];
+            }
             last = std::move(now);
             // A boss on the field (the mid-boss stops the clock) is never quiet.
             anyOnField |= stage->currentBoss != nullptr;
