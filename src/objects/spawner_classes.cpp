@@ -4,13 +4,29 @@
 #include "bosses/boss_quorrel1.h"
 #include "bosses/boss_trebbit1.h"
 #include "objects/enemies/crow1.h"
+#include "objects/enemies/crow2.h"
 #include "objects/enemies/dragonfly1.h"
+#include "objects/enemies/dragonfly2.h"
+#include "objects/enemies/dummy1.h"
+#include "objects/enemies/dummy2.h"
+#include "objects/enemies/dummy3.h"
+#include "objects/enemies/dummy4.h"
+#include "objects/enemies/dummy5.h"
 #include "objects/enemies/elf1.h"
+#include "objects/enemies/elf2.h"
+#include "objects/enemies/enemy_generators.h"
 #include "objects/enemies/ghost1.h"
+#include "objects/enemies/ghost2.h"
+#include "objects/enemies/kasya1.h"
 #include "objects/enemies/kedama1.h"
+#include "objects/enemies/kedama2.h"
+#include "objects/enemies/kedama3.h"
+#include "objects/enemies/laser_carriers.h"
 #include "objects/enemies/oo_kedama1.h"
 #include "objects/enemies/spirit1.h"
+#include "objects/enemies/spirit2.h"
 #include "objects/enemies/tengu1.h"
+#include "objects/enemies/tengu2.h"
 #include "objects/task_list.h"
 #include "player/my_bomb.h"
 #include "stage/global_info.h"
@@ -18,7 +34,7 @@
 
 // Each creation builds its class with Spawn<T>(list, ...), which takes a node
 // before the constructor runs (and draws its random numbers), so a full list
-// drops the spawn silently. Classes still to come create nothing by their ids.
+// drops the spawn silently. Ids without a class create nothing.
 
 bool CreateEnemy(TaskList* enemies, const SpawnRecord& record) {
     if (enemies == nullptr) return false;
@@ -45,15 +61,42 @@ bool CreateEnemy(TaskList* enemies, const SpawnRecord& record) {
             return Spawn<DragonFly1>(list, x, y, flag) != nullptr;
         case 1008:
             return Spawn<Tengu1>(list, x, y, flag) != nullptr;
-        // 2001 DragonFly2(x, y, param > 0)    2002 Kedama2(x, y, p, flag)
-        // 2003 Crow2(x, y, flag)              2004 Kedama3(x, y, p, flag)
-        // 2005 Ghost2(param == 1, x, y, flag) 2006 Spirit2(x, y, flag)
-        // 2007 Elf2(x, y, p, flag)            2008 Elf2Generator(x, y, p, flag)
-        // 2009 Kedama2Generator(lane, x, p, flag)
-        // 2010 Tengu2(param != 0, x, y, flag) 2011 Kasya1(x, y)
-        // 2012 Dummy2_2(x, y, flag)           2015 Dummy2_5(x, y, flag)
-        // 9001 Dummy1(x, y)  9002 Dummy2(x)  9003 Dummy3(x, y)  9004 Dummy4(x, y)
-        // 9005 Dummy5(x, y, flag)
+        case 2001:
+            return Spawn<DragonFly2>(list, x, y, record.param > 0) != nullptr;
+        case 2002:
+            return Spawn<Kedama2>(list, x, y, lowByte(record.param), flag) != nullptr;
+        case 2003:
+            return Spawn<Crow2>(list, x, y, flag) != nullptr;
+        case 2004:
+            return Spawn<Kedama3>(list, x, y, lowByte(record.param), flag) != nullptr;
+        case 2005:
+            return Spawn<Ghost2>(list, record.param == 1, x, y, flag) != nullptr;
+        case 2006:
+            return Spawn<Spirit2>(list, x, y, flag) != nullptr;
+        case 2007:
+            return Spawn<Elf2>(list, x, y, lowByte(record.param), flag) != nullptr;
+        case 2008:
+            return Spawn<Elf2Generator>(list, x, y, lowByte(record.param), flag) != nullptr;
+        case 2009:
+            return Spawn<Kedama2Generator>(list, lowByte(record.y), x, lowByte(record.param), flag) != nullptr;
+        case 2010:
+            return Spawn<Tengu2>(list, record.param != 0, x, y, flag) != nullptr;
+        case 2011:
+            return Spawn<Kasya1>(list, x, y) != nullptr;
+        case 2012:
+            return Spawn<Dummy2_2>(list, x, y, flag) != nullptr;
+        case 2015:
+            return Spawn<Dummy2_5>(list, x, y, flag) != nullptr;
+        case 9001:
+            return Spawn<Dummy1>(list, x, y) != nullptr;
+        case 9002:
+            return Spawn<Dummy2>(list, x) != nullptr;
+        case 9003:
+            return Spawn<Dummy3>(list, x, y) != nullptr;
+        case 9004:
+            return Spawn<Dummy4>(list, x, y) != nullptr;
+        case 9005:
+            return Spawn<Dummy5>(list, x, y, flag) != nullptr;
         default:
             return false;
     }

@@ -19,58 +19,12 @@
 #include "objects/enemies/spirit1.h"
 #include "objects/enemies/tengu1.h"
 #include "objects/eshot.h"
-#include "objects/spawner_classes.h"
 #include "enemy_fixture.h"
 
 namespace enemytest {
 namespace {
 
-class FirstSetTest : public EnemyTest<21> {
-protected:
-    void SetUp() override {
-        EnemyTest<21>::SetUp();
-        Ship(0, 210.0f, 480.0f);
-    }
-    // Spawns by the script's id, as the stage does.
-    Enemy* Make(uint16_t id, int32_t x, int32_t y, int32_t param = 0, uint8_t flag = 0, int difficulty = 2) {
-        PlayState.difficulty = static_cast<uint16_t>(difficulty);
-        SpawnRecord r;
-        r.kind = kSpawnEnemy;
-        r.id = id;
-        r.x = x;
-        r.y = y;
-        r.param = param;
-        r.flag = flag;
-        if (!CreateEnemy(&List(kListEnemy), r)) return nullptr;
-        return static_cast<Enemy*>(List(kListEnemy).Sentinel()->prev);
-    }
-    // Runs the enemy list's pass n times (bullets stay where they were fired).
-    void Updates(int n) {
-        for (int i = 0; i < n; ++i) UpdateAll(List(kListEnemy));
-    }
-    int Bullets() { return List(kListBullet).LiveCount(); }
-    // Bullets of each graphic.
-    std::map<int, int> Graphics() {
-        std::map<int, int> out;
-        List(kListBullet).ForEach([&](Task& t) { ++out[static_cast<EShot&>(t).graphic]; });
-        return out;
-    }
-    // The number of the update (0 = the first) in which the bullet count
-    // first rises above `above`, within `limit` updates; -1 if never.
-    int FirstUpdateAbove(int above, int limit) {
-        for (int u = 0; u < limit; ++u) {
-            Updates(1);
-            if (Bullets() > above) return u;
-        }
-        return -1;
-    }
-    void Reset() {
-        List(kListEnemy).DestroyAll();
-        List(kListBullet).DestroyAll();
-        List(kListItem).DestroyAll();
-        List(kListParticle).DestroyAll();
-    }
-};
+using FirstSetTest = CatalogueTest;
 
 TEST_F(FirstSetTest, ScriptIdsBuildTheirClassesAndUnknownIdsNothing) {
     const std::pair<uint16_t, const std::type_info*> ids[] = {
@@ -279,11 +233,7 @@ TEST_F(FirstSetTest, OoKedama1ArrivesHalfProtectedThenSpinsItsRingsAndLeaves) {
     }
     // The ring's bullets: the first starts at the stored aim, the second ring
     // turns the other way and leaves 0.2 slower (Normal).
-    const std::vector<EShot*> b = [&] {
-        std::vector<EShot*> v;
-        List(kListBullet).ForEach([&](Task& t) { v.push_back(static_cast<EShot*>(&t)); });
-        return v;
-    }();
+    const std::vector<EShot*> b = AllBullets();
     ASSERT_EQ(b.size(), 150u);
     EXPECT_EQ(b[0]->moveKind, 26);
     EXPECT_EQ(b[0]->k1, 80);

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "effects/particle.h"
 #include "kit/kit.h"
 #include "objects/enemy_base.h"
 #include "objects/item.h"
+#include "objects/eshot.h"
+#include "objects/spawner_classes.h"
 #include "objects/task_list.h"
 #include "player/my_shot.h"
 #include "player/ship_fixture.h"
@@ -92,6 +95,60 @@ protected:
             if (same) return static_cast<int>(k);
         }
         return -1;
+    }
+};
+
+// Enemies made by their script ids, as the stage makes them, with the ship
+// standing still at (210, 480). Only the enemy list is run, so every bullet
+// fired stays where it was fired and stays counted.
+class CatalogueTest : public EnemyTest<21> {
+protected:
+    void SetUp() override {
+        EnemyTest<21>::SetUp();
+        Ship(0, 210.0f, 480.0f);
+    }
+    // Spawns by the script's id, as the stage does.
+    Enemy* Make(uint16_t id, int32_t x, int32_t y, int32_t param = 0, uint8_t flag = 0, int difficulty = 2) {
+        PlayState.difficulty = static_cast<uint16_t>(difficulty);
+        SpawnRecord r;
+        r.kind = kSpawnEnemy;
+        r.id = id;
+        r.x = x;
+        r.y = y;
+        r.param = param;
+        r.flag = flag;
+        if (!CreateEnemy(&List(kListEnemy), r)) return nullptr;
+        return static_cast<Enemy*>(List(kListEnemy).Sentinel()->prev);
+    }
+    // Runs the enemy list's pass n times (bullets stay where they were fired).
+    void Updates(int n) {
+        for (int i = 0; i < n; ++i) UpdateAll(List(kListEnemy));
+    }
+    int Bullets() { return List(kListBullet).LiveCount(); }
+    // Bullets of each graphic.
+    std::map<int, int> Graphics() {
+        std::map<int, int> out;
+        List(kListBullet).ForEach([&](Task& t) { ++out[static_cast<EShot&>(t).graphic]; });
+        return out;
+    }
+    std::vector<EShot*> AllBullets() {
+        std::vector<EShot*> v;
+        List(kListBullet).ForEach([&](Task& t) { v.push_back(static_cast<EShot*>(&t)); });
+        return v;
+    }
+    // The number of the update (0 = the first) in which the bullet count
+    // first rises above `above`, within `limit` updates; -1 if never.
+    int FirstUpdateAbove(int above, int limit) {
+        for (int u = 0; u < limit; ++u) {
+            Updates(1);
+            if (Bullets() > above) return u;
+        }
+        return -1;
+    }
+    void Reset() {
+        for (StageListId id : {kListEnemy, kListBullet, kListItem, kListParticle, kListBeam, kListBeamGenerator,
+                               kListBarrier})
+            List(id).DestroyAll();
     }
 };
 

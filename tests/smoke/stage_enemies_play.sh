@@ -13,12 +13,7 @@ play() {  # name, 1 for Pelliwen
     echo "5 A"; echo "6 -"; echo "9 A"; echo "10 -"; echo "13 A"; echo "14 -"
     if [ "$2" -eq 1 ]; then echo "28 down"; echo "29 -"; f=58; else f=17; fi
     echo "$f A"; echo "$((f + 1)) -"
-    for ((t = 120; t < 2100; t += 60)); do
-      x=$(( (t / 60) % 2 ? 700 : -700 ))
-      y=0
-      if (( t % 600 == 0 )); then y=-1000; elif (( t % 600 == 60 )); then y=1000; fi
-      echo "$t A $x $y"
-    done
+    sweep 120 2100
   } >input.txt
   "$runner" --input input.txt --frames 2100 --shot 700:"$1"_fairies.png --shot 1500:"$1"_spirits.png \
       --shot 2100:"$1"_end.png --dump-state state.json

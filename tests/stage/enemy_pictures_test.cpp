@@ -1,9 +1,10 @@
-// What the first enemy set and the items look like on a running stage: each
+// What the enemies, their beams and rings, and the items look like on a running stage: each
 // class alive and firing, then exploding, and a ring of items scattering and
 // flying to the ship. Each picture must show something where the enemy is.
 // With ORRANDEL_STAGE_SHOTS set to a folder the pictures are written there
 // to be looked at.
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "objects/enemy_base.h"
@@ -45,8 +46,12 @@ protected:
         int w = 0, h = 0;
         std::string pixels;
         EXPECT_EQ(ReadImagePixels(GameScreen, &pixels, &w, &h), 0);
-        if (const char* dir = std::getenv("ORRANDEL_STAGE_SHOTS"))
+        if (const char* dir = std::getenv("ORRANDEL_STAGE_SHOTS")) {
             SaveImagePng(GameScreen, std::string(dir) + "/" + name + ".png");
+            // Where to look in each picture, for cutting out close-ups.
+            std::ofstream(std::string(dir) + "/places.txt", std::ios::app)
+                << name << " " << kFieldX + 10 + static_cast<int>(x) << " " << kFieldY + 10 + static_cast<int>(y) << "\n";
+        }
         int lit = 0;
         const int cx = kFieldX + 10 + static_cast<int>(x), cy = kFieldY + 10 + static_cast<int>(y);
         for (int py = cy - half; py < cy + half; ++py)
@@ -76,6 +81,23 @@ TEST_F(EnemyPictures, EveryClassAliveFiringAndExploding) {
         {"ghost1_variant", 1005, 430, 150, 1, 1, 90}, {"spirit1_waking", 1006, 210, 150, 0, 0, 40},
         {"spirit1", 1006, 210, 150, 0, 1, 90}, {"dragonfly1", 1007, 150, 130, 0, 0, 140},
         {"tengu1", 1008, 210, 120, 0, 0, 110}, {"tengu1_variant", 1008, 210, 120, 0, 1, 110},
+        // The second set.
+        {"dragonfly2", 2001, 150, 120, 0, 0, 50}, {"dragonfly2_mirror", 2001, 270, 120, 1, 0, 50},
+        {"kedama2", 2002, 150, -20, 0, 0, 70},    {"kedama2_variant", 2002, 270, -20, 1, 1, 70},
+        {"crow2", 2003, 150, 150, 0, 0, 110},     {"crow2_variant", 2003, 270, 150, 0, 1, 110},
+        {"kedama3", 2004, 150, -20, 1, 1, 100},  {"ghost2", 2005, -10, 150, 0, 0, 120},
+        {"ghost2_variant", 2005, 430, 150, 1, 1, 120}, {"spirit2_waking", 2006, 210, 150, 0, 0, 40},
+        {"spirit2", 2006, 210, 150, 0, 0, 90},   {"spirit2_variant", 2006, 210, 150, 0, 1, 90},
+        {"elf2", 2007, 60, 40, 1, 0, 30},        {"elf2_variant", 2007, 360, 40, 2, 1, 30},
+        {"tengu2", 2010, 300, 120, 1, 0, 130},   {"tengu2_variant", 2010, 120, 120, 0, 1, 130},
+        {"kasya1", 2011, 210, 150, 0, 0, 150},
+        // The laser carriers and turrets.
+        {"dummy2_2", 2012, 210, 180, 0, 0, 110}, {"dummy2_2_variant", 2012, 210, 180, 0, 1, 110},
+        {"dummy2_2_arriving", 2012, 210, 180, 0, 0, 30}, {"dummy2_5", 2015, 210, 180, 0, 0, 140},
+        {"dummy2_5_variant", 2015, 210, 180, 0, 1, 140}, {"dummy1", 9001, 210, 150, 0, 0, 145},
+        {"dummy2", 9002, 150, 0, 0, 0, 120},     {"dummy3", 9003, 210, 200, 0, 0, 140},
+        {"dummy4", 9004, 210, 150, 0, 0, 170},   {"dummy5", 9005, 210, 150, 0, 0, 160},
+        {"dummy5_variant", 9005, 210, 150, 0, 1, 160},
     };
     for (const ClassCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,6 +109,8 @@ TEST_F(EnemyPictures, EveryClassAliveFiringAndExploding) {
         ASSERT_TRUE(e->alive);
         const float x = e->x, y = e->y;
         EXPECT_GT(Shoot(std::string("enemy_") + c.name, x, y), 150) << "at " << x << ", " << y;
+        // The fire cart fills its 75-pixel reach.
+        if (c.id == 2011) EXPECT_GT(Shoot("enemy_kasya1_wide", x, y, 60), 60 * 60);
         e->Kill(false);
         e->Destroy(1);
         for (int i = 0; i < 8; ++i) Frame();

@@ -129,8 +129,8 @@ protected:
         WaitMs(4321);  // the virtual clock: a start time, and so a seed, that is not 0
     }
 
-    // Plays stage 1 of a normal game (playMode 0) or of the replay in
-    // `slot` (playMode 2, no pad input) up to the clear event. Every frame
+    // Plays `stageNumber` of a normal game or practice (playMode 0 or 1) or
+    // of the replay in `slot` (playMode 2, no pad input) up to the clear event. Every frame
     // a gun of the test (which shots and bombs pass through) fires bullets
     // whose number and angles come from the seeded generator and the frame's
     // input; for the first kRainFrames frames the rain fixture aims at the
@@ -147,7 +147,7 @@ protected:
         PlayState.character = 0;
         PlayState.replaySlot = static_cast<uint16_t>(slot);
         PlayState.lives = 9;  // the rain takes a few; a game over would end the comparison
-        Start(playMode, 1, 2);
+        Start(playMode, stageNumber, 2);
         if (HasFatalFailure()) return trace;
         trace.startTime = PlayState.stageStartTime;
         Enemy* gun = Spawn<Enemy>(stage->lists[kListEnemy], 210.0f, 120.0f, 1000, 6);
@@ -199,7 +199,9 @@ protected:
             const MyShip& ship = *stage->ship;
             if (ship.count <= kRainFrames && stage->state == kStagePlaying)
                 FireFixtureFrame(BulletFixture::kRain, ship.count, ship.x, ship.y);
-            if (stage->state == kStagePlaying) FireFixtureFrame(BulletFixture::kBeams, ship.count, ship.x, ship.y);
+            // Stage 2's carriers and turrets lay their own beams and rings.
+            if (stage->state == kStagePlaying && stageNumber == 1)
+                FireFixtureFrame(BulletFixture::kBeams, ship.count, ship.x, ship.y);
             FrameTrace t;
             t.input = fi;
             t.stageFrame = stage->stageFrame;
@@ -298,6 +300,8 @@ protected:
         return trace;
     }
 
+    int stageNumber = 1;  // the stage PlayToClear plays
+
     // Frames of the pause menu with this pad held.
     void PauseFrames(uint32_t pad, int count) {
         for (int i = 0; i < count; ++i) {
@@ -358,7 +362,7 @@ TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     EXPECT_TRUE(recorded.events.switched);
     EXPECT_TRUE(recorded.events.hit) << "the rain should hit the ship";
     EXPECT_GT(recorded.events.maxBeamSegments, 100) << "the beams fixture lays its beams";
-    EXPECT_EQ(recorded.events.maxRings, 3);
+    EXPECT_GT(recorded.events.maxRings, 3) << "the fixture's three rings and the rings of the script's enemies";
     EXPECT_GT(PlayState.bombsUsed, 0);
     EXPECT_GT(PlayState.itemValue, 0) << "the circle should absorb";
     EXPECT_GT(PlayState.graze, 0);
@@ -424,6 +428,35 @@ TEST_F(ReplayReproduce, PauseLeavesNoTraceInThePlayback) {
 
     const RunTrace played = PlayToClear(2, 6, 0, 398);
     ASSERT_FALSE(HasFailure());
+    ExpectSame(recorded, played);
+}
+
+// Stage 2's practice, saved and played back: the second set, the carriers'
+// and turrets' beams and rings and the conversation at the start (moved on
+// by the recorded presses) come on the same frames.
+TEST_F(ReplayReproduce, Stage2PracticePlaysBackFrameForFrame) {
+    stageNumber = 2;
+    const RunTrace recorded = PlayToClear(1);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GT(recorded.events.maxBeamSegments, 50) << "the carriers and turrets lay their beams";
+    EXPECT_GT(recorded.events.maxRings, 0) << "the crows and carriers keep their rings";
+    EXPECT_GT(recorded.events.mostEnemies, 5);
+    EXPECT_GT(PlayState.enemiesDestroyed, 50);
+    EXPECT_TRUE(recorded.events.hit);
+    // Saved as the practice menu at the clear saves it.
+    ASSERT_TRUE(stage->Finalize());
+    stage.reset();
+    PlayState.stage = 2;
+    PlayState.playMode = 1;
+    ReplaySaveInfo info;
+    ASSERT_TRUE(GatherReplaySaveInfo(info));
+    ReplaySlotEntry entry;
+    ASSERT_TRUE(SaveReplay(6, info, entry));
+    EXPECT_EQ(entry.state, ReplaySlotEntry::kValid);
+
+    const RunTrace played = PlayToClear(2, 7);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(played.startTime, recorded.startTime);
     ExpectSame(recorded, played);
 }
 

@@ -194,16 +194,25 @@ bool Kedamas(const GenContext& ctx) {
                    [&](Canvas& c) { DrawKedama(c, 19.5, 19.5, 9.5, fur[v], f, false); });
         }
     }
-    // The turrets' fast pose and two spare rows of large kedama.
+    // The turrets: while they fall fast a tucked-in fuzzball trailing a streak,
+    // puffed out to the large kedama once they slow (the plain ones share the
+    // large kedama's falling cells). The plain turret's fast cell is 40 pixels
+    // drawn at x - 20 like the 60-pixel ones, so its fuzzball sits low and
+    // right on (30, 30); the coloured turrets, pale blue like the beams they
+    // fire, have the two rows above.
+    const Rgba turretFur[2] = {fur[0], {195, 220, 255, 255}};
+    auto tucked = [](Canvas& c, double at, Rgba fur, int f) {
+        for (int i = 0; i < 5; ++i)  // the streak it leaves above
+            c.fillEllipse(at, at - 10 - 4 * i, 7 - i, 6 + i, 0, WithAlpha(fur, 0.5 - 0.09 * i));
+        DrawKedama(c, at, at, 9.5, fur, f, true);
+    };
     for (int f = 0; f < 3; ++f) {
-        // The turrets draw these 40-pixel cells at x - 20 like their 60-pixel
-        // ones, so the fuzzball sits low and right to centre on (30, 30).
-        s.cell(200, 40 * f, 40, 40, F("turret fast", f), Blend::Alpha,
-               [&](Canvas& c) { DrawKedama(c, 28.5, 28.5, 8.5, {190, 200, 215, 255}, f, true); });
-        s.cell(60 * f, 0, 60, 60, F("spare big kedama", f), Blend::Alpha,
-               [&](Canvas& c) { DrawKedama(c, 30, 30, 16, {200, 230, 255, 255}, f, false); });
-        s.cell(60 * f, 60, 60, 60, F("spare big kedama variant", f), Blend::Alpha,
-               [&](Canvas& c) { DrawKedama(c, 30, 30, 16, {255, 230, 170, 255}, f, false); });
+        s.cell(200, 40 * f, 40, 40, F("turret falling", f), Blend::Alpha,
+               [&](Canvas& c) { tucked(c, 29.5, turretFur[0], f); });
+        s.cell(60 * f, 0, 60, 60, F("turret variant falling", f), Blend::Alpha,
+               [&](Canvas& c) { tucked(c, 30, turretFur[1], f); });
+        s.cell(60 * f, 60, 60, 60, F("turret variant", f), Blend::Alpha,
+               [&](Canvas& c) { DrawKedama(c, 30, 30, 20, turretFur[1], f, true); });
     }
     return s.write(ctx);
 }
@@ -258,28 +267,68 @@ bool Onmyou(const GenContext& ctx) {
     return s.write(ctx);
 }
 
+// A blue will-o'-wisp of the kind the fire cart carries off.
+void Wisp(Canvas& c, double x, double y, double r) {
+    c.fillPolygon({{x, y - 2.2 * r}, {x - r * 0.9, y - 0.2 * r}, {x + r * 0.9, y - 0.2 * r}}, {110, 170, 255, 200});
+    c.fillCircle(x, y, r, {120, 180, 255, 230});
+    c.fillCircle(x - 0.2 * r, y + 0.1 * r, r * 0.55, {225, 240, 255, 255});
+}
+
+// The fire cart: a cat spirit with two tails and two stolen wisps, standing
+// before (and drawn over) a burning cart wheel that turns under her. Both
+// cells are centred where the game centres them: the wheel on (60, 60), the
+// rider on (60, 62), so she stands in the wheel's hub.
 bool Kasya(const GenContext& ctx) {
     SpriteSheet s("img\\enemy_kasya.png", 240, 120);
     s.cell(0, 0, 120, 120, "kasya rider", Blend::Alpha, [](Canvas& c) {
         GirlLook look;
-        look.hair = {190, 40, 40, 255};
-        look.dress = {60, 40, 70, 255};
-        look.trim = {255, 140, 60, 255};
+        look.hair = {200, 45, 40, 255};
+        look.dress = {55, 35, 75, 255};
+        look.trim = {255, 150, 60, 255};
         look.head = Headwear::CatEars;
-        DrawGirl(c, 60, 52, 1.5, look, 0, 1);
+        look.longHair = true;
+        // Two black cat tails curling up behind her.
+        for (double side : {-1.0, 1.0}) {
+            std::pair<double, double> prev = {60 + side * 6, 78};
+            for (int i = 1; i <= 14; ++i) {
+                const double t = i / 14.0;
+                const std::pair<double, double> p = {60 + side * (6 + 24 * t + 4 * std::sin(t * 5)), 78 - 34 * t * t};
+                c.line(prev.first, prev.second, p.first, p.second, 6.5 - 3 * t, {40, 30, 45, 255});
+                prev = p;
+            }
+            c.fillCircle(prev.first, prev.second, 2.2, {230, 230, 235, 255});  // white tips
+        }
+        DrawGirl(c, 60, 60, 1.75, look, 0, 1);
+        Wisp(c, 27, 52, 6);
+        Wisp(c, 93, 48, 6);
     });
     s.cell(120, 0, 120, 120, "wheel of fire", Blend::Alpha, [](Canvas& c) {
-        for (int i = 0; i < 16; ++i) {  // flames around the rim
-            const double a = 2 * kPi * i / 16;
-            c.glow(59.5 + 46 * std::sin(a), 59.5 - 46 * std::cos(a), 14, {255, 120, 30, 200});
+        const double cx = 59.5, cy = 59.5;
+        // Flames licking out from the rim, drawn as tongues trailing against
+        // the turn so the wheel reads as rolling.
+        for (int i = 0; i < 14; ++i) {
+            const double a = 2 * kPi * i / 14;
+            const double lean = 0.35;
+            for (int layer = 0; layer < 3; ++layer) {
+                const Rgba tone[3] = {{230, 60, 20, 230}, {255, 150, 30, 240}, {255, 235, 140, 255}};
+                const double len = 19 - 5 * layer, half = 0.2 - 0.05 * layer;
+                const double r0 = 39;
+                c.fillPolygon({{cx + r0 * std::sin(a - half), cy - r0 * std::cos(a - half)},
+                               {cx + (r0 + len) * std::sin(a - lean), cy - (r0 + len) * std::cos(a - lean)},
+                               {cx + r0 * std::sin(a + half), cy - r0 * std::cos(a + half)}},
+                              tone[layer]);
+            }
         }
-        c.strokeCircle(59.5, 59.5, 40, 7, {90, 50, 30, 255});
-        c.strokeCircle(59.5, 59.5, 40, 3, {170, 110, 60, 255});
+        c.strokeCircle(cx, cy, 38, 9, {255, 120, 30, 255});  // the burning tyre
+        c.strokeCircle(cx, cy, 36, 6, {80, 45, 25, 255});     // the wooden rim
+        c.strokeCircle(cx, cy, 36, 2, {150, 95, 55, 255});
         for (int i = 0; i < 8; ++i) {
             const double a = 2 * kPi * i / 8;
-            c.line(59.5, 59.5, 59.5 + 38 * std::sin(a), 59.5 - 38 * std::cos(a), 3, {120, 80, 45, 255});
+            c.line(cx + 8 * std::sin(a), cy - 8 * std::cos(a), cx + 34 * std::sin(a), cy - 34 * std::cos(a), 3.5,
+                   {95, 60, 35, 255});
         }
-        c.fillCircle(59.5, 59.5, 8, {200, 150, 60, 255});
+        c.fillCircle(cx, cy, 10, {70, 45, 30, 255});
+        c.fillCircle(cx, cy, 7, {210, 160, 70, 255});
     });
     return s.write(ctx);
 }

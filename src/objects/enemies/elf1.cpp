@@ -79,12 +79,4 @@ void Elf1::Volley(int which) {
     }
 }
 
-void Elf1::DrawUnit() {
-    const int f = FrameOf(count, 9);
-    const int column = (Variant() ? 120 : 0) + 40 * f;
-    const float left = std::trunc(x) - 9.0f, top = std::trunc(y) - 9.0f;
-    SetBlendMode(kBlendAdd, 255);
-    DrawCell("img\\enemy_elf.png", column, 160, 40, 40, left, top, vx <= 0.0f);
-    SetBlendMode(kBlendNone, 255);
-    DrawCell("img\\enemy_elf.png", column, vx > 0.0f ? 80 : 40, 40, 40, left, top, false);
-}
+void Elf1::DrawUnit() { DrawElf(*this); }

@@ -1,18 +1,23 @@
 #include "objects/enemies/enemy_ring.h"
 
-// The rings live in the barrier list, whose ring class (with its creation,
-// placement, step, drawing and the ship's pass against it) is built apart
-// from the enemies. Until it joins, an enemy has no ring: both calls keep
-// r.ring null and the carriers simply fly without one.
-void KeepRing(EnemyRing& r, const Character& carrier, float radius, int32_t colour, bool mayCreate) {
-    (void)carrier;
-    (void)radius;
-    (void)colour;
-    (void)mayCreate;
-    r.ring = nullptr;
+#include "effects/barrier.h"
+#include "objects/character.h"
+
+void KeepRing(EnemyRing& r, Character& carrier, float radius, int32_t colour, bool mayCreate) {
+    // A ring that faded out (its node perhaps holding another carrier's ring
+    // by now) is no longer this enemy's.
+    if (HoldsBarrier(r.ring, &carrier)) {
+        PlaceBarrier(*r.ring, radius, carrier.x, carrier.y);
+        return;
+    }
+    r.ring = mayCreate ? CreateBarrier(&carrier, colour, radius) : nullptr;
 }
 
 void FollowRing(EnemyRing& r, const Character& carrier) {
-    (void)carrier;
-    r.ring = nullptr;
+    if (!HoldsBarrier(r.ring, &carrier)) {
+        r.ring = nullptr;
+        return;
+    }
+    r.ring->x = carrier.x;
+    r.ring->y = carrier.y;
 }

@@ -5,16 +5,16 @@
 
 #include <cstdint>
 
+class Barrier;
 class Character;
-class Task;
 
 struct EnemyRing {
-    Task* ring = nullptr;  // the ring's node while this enemy's ring lives in it
+    Barrier* ring = nullptr;  // the ring this enemy made, while it may still be alive
 };
 
 // Places the carrier's ring at its position with this radius, topping it up;
 // without a ring (or once its ring has faded) a new one is made, when
 // mayCreate, from a free node of the barrier list (none free: next frame).
-void KeepRing(EnemyRing& r, const Character& carrier, float radius, int32_t colour, bool mayCreate = true);
+void KeepRing(EnemyRing& r, Character& carrier, float radius, int32_t colour, bool mayCreate = true);
 // Moves the ring with the carrier without topping it up, so it fades.
 void FollowRing(EnemyRing& r, const Character& carrier);

@@ -5,6 +5,14 @@
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 
+bool BrakeToLine(Character& c, float stopY, float brakeFrom, double braking) {
+    if (!(c.y > stopY - brakeFrom)) return false;
+    c.vy = static_cast<float>(c.vy - braking);
+    if (!(c.vy < 0.0f)) return false;
+    c.vx = c.vy = 0.0f;
+    return true;
+}
+
 float AimFrom(float x, float y) { return AimAngleFrom(x, y); }
 
 bool ShipOnSupportB() {

@@ -25,6 +25,11 @@ inline float RingAngle(float a, int j, int n) {
     return static_cast<float>(a + j * kTwoPiD / n);
 }
 
+// The arrival of the enemies that drop in to a stop line: once within
+// brakeFrom pixels of the line they lose braking of speed a frame; true in
+// the frame in which they come to rest (their velocity is then 0).
+bool BrakeToLine(Character& c, float stopY, float brakeFrom, double braking);
+
 // From (x, y) to the ship.
 float AimFrom(float x, float y);
 inline float AimFrom(const Character& c) { return AimFrom(c.x, c.y); }

@@ -65,7 +65,4 @@ void Ghost1::Volley() {
     volleys += 1;
 }
 
-void Ghost1::DrawUnit() {
-    DrawCell("img\\enemy_ghost.png", 60 * FrameOf(count, 15), Variant() ? 60 : 0, 60, 60, std::trunc(x) - 19.0f,
-             std::trunc(y) - 19.0f, vx > 0.0f);
-}
+void Ghost1::DrawUnit() { DrawGhost(*this); }

@@ -16,4 +16,12 @@ public:
 
     uint8_t direction;
     int32_t phase;
+
+protected:
+    // For the fuzzballs that fly and fire alike but fire from elsewhere.
+    Kedama1(TaskList& list, EnemyKind kind, float x, float y, uint8_t path, bool variant);
+    // The path: down at 2, then curving off below y 180.
+    void Drift();
+    // The aimed volley, in the frames of its interval.
+    void Volley();
 };

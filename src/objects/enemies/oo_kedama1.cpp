@@ -33,13 +33,7 @@ void OoKedama1::Update() {
     switch (state) {
         case 0:
             damageRate = 0.5f;
-            if (y > stopY - 60.0f) {
-                vy = static_cast<float>(vy - 0.075);
-                if (vy < 0.0f) {
-                    vx = vy = 0.0f;
-                    state = 1;
-                }
-            }
+            if (BrakeToLine(*this, stopY, 60.0f, 0.075)) state = 1;
             break;
         case 1:
             timer += 1;

@@ -119,7 +119,4 @@ bool Tengu1::CheckAlive() {
     return Enemy::CheckAlive();
 }
 
-void Tengu1::DrawUnit() {
-    DrawCell("img\\enemy_tengu.bmp", 100 * FrameOf(count, 8), Variant() ? 80 : 0, 100, 80, std::trunc(x) - 40.0f,
-             std::trunc(y) - 30.0f, false);
-}
+void Tengu1::DrawUnit() { DrawTengu(*this); }

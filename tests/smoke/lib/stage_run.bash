@@ -13,3 +13,16 @@ atleast() { local v; v=$(value "$1"); [ -n "$v" ] && [ "${v%.*}" -ge "$2" ] || f
 is() { [ "$(value "$1")" = "$2" ] || fail "$1 is '$(value "$1")', expected $2"; }
 
 cp -r "$rundir"/. "$work"/ && cd "$work" || fail "cannot copy the run directory"
+
+# Input lines from frame $1 to $2 (exclusive): shot held, the stick swinging
+# across the field every second, and every ten seconds a second up to the top
+# (to draw the items in) and back down.
+sweep() {
+  local t x y
+  for ((t = $1; t < $2; t += 60)); do
+    x=$(( (t / 60) % 2 ? 700 : -700 ))
+    y=0
+    if (( t % 600 == 0 )); then y=-1000; elif (( t % 600 == 60 )); then y=1000; fi
+    echo "$t A $x $y"
+  done
+}
