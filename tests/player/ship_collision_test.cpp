@@ -356,5 +356,25 @@ TEST_F(CollisionTest, RingsHurtOnceGrownUnlessTheyMatchTheSupport) {
     }
 }
 
+// The headless runner's invulnerable fixture: bullets and rings pass
+// through the ship, while absorbing and grazing go on as usual.
+TEST_F(CollisionTest, AnUnhittableShipLetsBulletsThroughAndStillAbsorbsAndGrazes) {
+    SetShipUnhittable(true);
+    MyShip& ship = Ship(0);
+    EShot& absorbed = Bullet(kColourA, 20.0f, 0.0f, 0.5f);
+    EShot& grazing = Bullet(kPlain, 10.0f, 6.0f, 2.0f);
+    EShot& through = Bullet(kPlain, 0.0f, 0.0f, 2.0f);
+    ShipVersusBullets(ship, List(kListBullet), List(kListBeam));
+    EXPECT_EQ(ship.state, kShipNormal);
+    EXPECT_EQ(absorbed.alive, 0);
+    EXPECT_EQ(grazing.grazed, 1);
+    EXPECT_EQ(through.alive, 1) << "it flies on";
+    EXPECT_EQ(PlayState.graze, 1);
+    EXPECT_FALSE(ship.TestBarrier(ship.x, ship.y, 40.0f, 60, 2));
+    SetShipUnhittable(false);
+    EXPECT_EQ(ship.TestBullet(&through), 1);
+    EXPECT_TRUE(ship.TestBarrier(ship.x, ship.y, 40.0f, 60, 2));
+}
+
 }  // namespace
 }  // namespace shiptest
