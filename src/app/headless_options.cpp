@@ -21,11 +21,20 @@ const char* const kHeadlessUsage =
     "                      points, the same on every run: 'gallery' (every bullet\n"
     "                      graphic standing in a grid), 'rain' (colour A, colour B,\n"
     "                      plain and large bullets at and around the ship) or\n"
-    "                      'absorb' (colour A only, at the ship)\n"
+    "                      'absorb' (colour A only, at the ship); or\n"
+    "                      'invulnerable': nothing hits the ship (bullets pass\n"
+    "                      through it; absorbing and grazing work as usual).\n"
+    "                      Repeatable: one bullet fixture and 'invulnerable'\n"
+    "  --verify-replay FILE  play every stage of a saved replay file back without\n"
+    "                      the title (with the --fixture options it was recorded\n"
+    "                      with), drawing only the frames --shot asks for; exit 0\n"
+    "                      when it reproduces the file's scores and stage snapshots,\n"
+    "                      1 naming the first stage and frame that differ\n"
     "  --realtime          real clock and waits instead of the virtual clock\n"
     "  --help              this text\n"
-    "Exit codes: 0 normal end, 255 the game failed, 2 bad options or input file,\n"
-    "1 a requested shot or state dump could not be written.\n";
+    "Exit codes: 0 normal end, 255 the game failed, 2 bad options or input file\n"
+    "(or a replay file that cannot be played), 1 a requested shot or state dump\n"
+    "could not be written, or the replay did not reproduce.\n";
 
 namespace {
 
@@ -71,10 +80,14 @@ bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* op
             if (!value(&options->dumpStateFile)) return false;
         } else if (arg == "--fixture") {
             if (!value(&v)) return false;
-            if (!ParseBulletFixture(v, &options->fixture)) {
-                *error = "--fixture wants gallery, rain or absorb, not '" + v + "'";
+            if (v == "invulnerable") {
+                options->invulnerable = true;
+            } else if (!ParseBulletFixture(v, &options->fixture)) {
+                *error = "--fixture wants gallery, rain, absorb or invulnerable, not '" + v + "'";
                 return false;
             }
+        } else if (arg == "--verify-replay") {
+            if (!value(&options->verifyReplayFile)) return false;
         } else if (arg == "--shot") {
             if (!value(&v)) return false;
             size_t colon = v.find(':');

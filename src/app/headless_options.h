@@ -18,6 +18,8 @@ struct HeadlessOptions {
     std::vector<HeadlessShot> cautionShots;  // frame = step of the caution fade, 0..51
     std::string dumpStateFile;
     BulletFixture fixture = BulletFixture::kNone;
+    bool invulnerable = false;      // --fixture invulnerable: nothing hits the ship
+    std::string verifyReplayFile;   // --verify-replay: play a saved replay back and check it
     bool realtime = false;
     bool help = false;
 };

@@ -31,13 +31,29 @@ TEST(HeadlessOptions, ReadsEveryOption) {
     EXPECT_EQ(o.dumpStateFile, "s.json");
     EXPECT_TRUE(o.realtime);
     EXPECT_EQ(o.fixture, BulletFixture::kRain);
+    EXPECT_FALSE(o.invulnerable);
+    EXPECT_TRUE(o.verifyReplayFile.empty());
+}
+
+// The invulnerable fixture goes with a bullet fixture in either order.
+TEST(HeadlessOptions, InvulnerableJoinsABulletFixtureAndTheReplayCheckTakesAFile) {
+    HeadlessOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--fixture", "invulnerable", "--fixture", "absorb", "--verify-replay", "rpy/a.rpy"}, &o, &error))
+        << error;
+    EXPECT_TRUE(o.invulnerable);
+    EXPECT_EQ(o.fixture, BulletFixture::kAbsorb);
+    EXPECT_EQ(o.verifyReplayFile, "rpy/a.rpy");
+    ASSERT_TRUE(Parse({"--fixture", "rain", "--fixture", "invulnerable"}, &o, &error)) << error;
+    EXPECT_TRUE(o.invulnerable);
+    EXPECT_EQ(o.fixture, BulletFixture::kRain);
 }
 
 TEST(HeadlessOptions, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<const char*>> bad = {
         {"--fast"}, {"frames"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"},
         {"--frames", "-3"}, {"--shot", "10"}, {"--shot", "x:a.png"}, {"--shot", "5:"},
-        {"--input"}, {"--frames", "99999999999"}, {"--fixture"}, {"--fixture", "nope"},
+        {"--input"}, {"--frames", "99999999999"}, {"--fixture"}, {"--fixture", "nope"}, {"--verify-replay"},
     };
     for (const auto& args : bad) {
         HeadlessOptions o;
