@@ -12,6 +12,7 @@
 #include "records/ending/ending_text.h"
 #include "records/ending/scene_ending.h"
 #include "replay_test_support.h"
+#include "scene_driver.h"
 
 namespace {
 
@@ -59,12 +60,7 @@ protected:
         ending = std::make_unique<Scene_Ending>();
         ASSERT_TRUE(ending->Init(0));
     }
-    int Frame(uint32_t pad = 0) {
-        ++ending->frameCount;
-        if (ending->subCounting != 0) ++ending->subFrames;
-        UpdateInput(pad, 0, 0);
-        return ending->Update();
-    }
+    int Frame(uint32_t pad = 0) { return driver.Frame(pad); }
     // Frames until the scene returns its code; the step each frame began in goes to `steps`.
     int RunToEnd(uint32_t pad, std::vector<int>* steps = nullptr, int limit = 100000) {
         for (int f = 1; f <= limit; ++f) {
@@ -84,7 +80,8 @@ protected:
     }
 
     apptest::ScratchDir dir_;
-    std::unique_ptr<Scene_Ending> ending;
+    recordstest::SceneDriver<Scene_Ending> driver;
+    std::unique_ptr<Scene_Ending>& ending = driver.scene;
 };
 
 TEST_F(EndingTest, BlankStepsFrameTheStepsAndTheFadeOutLeadsToTheResult) {

@@ -9,6 +9,7 @@
 #include "records/record_scene/scene_record.h"
 #include "records/score_file.h"
 #include "replay_test_support.h"
+#include "scene_driver.h"
 
 namespace {
 
@@ -30,16 +31,8 @@ protected:
         scene = std::make_unique<Scene_Record>();
         ASSERT_TRUE(scene->Init(0));
     }
-    int Frame(uint32_t pad = 0) {
-        ++scene->frameCount;
-        if (scene->subCounting != 0) ++scene->subFrames;
-        UpdateInput(pad, 0, 0);
-        return scene->Update();
-    }
-    int Press(uint32_t pad) {
-        const int code = Frame(pad);
-        return code != 0 ? code : Frame();
-    }
+    int Frame(uint32_t pad = 0) { return driver.Frame(pad); }
+    int Press(uint32_t pad) { return driver.Press(pad); }
     // Until the transition and any re-fade are over.
     void Settle() {
         while (scene->lock > 0 || scene->changeFade > 0) Frame();
@@ -53,7 +46,8 @@ protected:
     }
 
     apptest::ScratchDir dir_;
-    std::unique_ptr<Scene_Record> scene;
+    recordstest::SceneDriver<Scene_Record> driver;
+    std::unique_ptr<Scene_Record>& scene = driver.scene;
 };
 
 TEST_F(RecordSceneTest, ViewsOpenOnNormalAndTheFirstCharacterAndCancelGoesBack) {

@@ -9,6 +9,7 @@
 #include "app/input.h"
 #include "records/replay_scene/scene_replay.h"
 #include "replay_test_support.h"
+#include "scene_driver.h"
 
 namespace {
 
@@ -50,21 +51,9 @@ protected:
         scene = std::make_unique<Scene_Replay>();
         ASSERT_TRUE(scene->Init(0));
     }
-    int Frame(uint32_t pad = 0) {
-        ++scene->frameCount;
-        if (scene->subCounting != 0) ++scene->subFrames;
-        UpdateInput(pad, 0, 0);
-        return scene->Update();
-    }
-    int Press(uint32_t pad) {
-        const int code = Frame(pad);
-        return code != 0 ? code : Frame();
-    }
-    int Leave() {
-        for (int i = 0; i < 200; ++i)
-            if (int code = Frame()) return code;
-        return 0;
-    }
+    int Frame(uint32_t pad = 0) { return driver.Frame(pad); }
+    int Press(uint32_t pad) { return driver.Press(pad); }
+    int Leave() { return driver.Leave(); }
     bool StageFilesExist() {
         for (int s = 1; s <= 2; ++s)
             if (fs::exists("dat/stage" + std::to_string(s) + "_ini") || fs::exists("dat/stage" + std::to_string(s) + "_pry"))
@@ -72,7 +61,8 @@ protected:
         return false;
     }
 
-    std::unique_ptr<Scene_Replay> scene;
+    recordstest::SceneDriver<Scene_Replay> driver;
+    std::unique_ptr<Scene_Replay>& scene = driver.scene;
 };
 
 TEST_F(ReplaySceneTest, ANormalGameIsSavedThroughTheQuestionAndTheNameEntry) {

@@ -9,6 +9,7 @@
 #include "records/result/scene_result.h"
 #include "records/score_file.h"
 #include "replay_test_support.h"
+#include "scene_driver.h"
 
 namespace {
 
@@ -39,28 +40,16 @@ protected:
         result = std::make_unique<Scene_Result>();
         ASSERT_TRUE(result->Init(0));
     }
-    int Frame(uint32_t pad = 0) {
-        ++result->frameCount;
-        if (result->subCounting != 0) ++result->subFrames;
-        UpdateInput(pad, 0, 0);
-        return result->Update();
-    }
-    int Press(uint32_t pad) {
-        const int code = Frame(pad);
-        return code != 0 ? code : Frame();
-    }
+    int Frame(uint32_t pad = 0) { return driver.Frame(pad); }
+    int Press(uint32_t pad) { return driver.Press(pad); }
+    int Leave() { return driver.Leave(); }
     void SkipFadeIn() {
         while (result->frameCount < kResultFadeFrames) Frame();
     }
-    // Frames until the scene returns its code.
-    int Leave() {
-        for (int i = 0; i < 300; ++i)
-            if (int code = Frame()) return code;
-        return 0;
-    }
 
     apptest::ScratchDir dir_;
-    std::unique_ptr<Scene_Result> result;
+    recordstest::SceneDriver<Scene_Result> driver;
+    std::unique_ptr<Scene_Result>& result = driver.scene;
 };
 
 TEST_F(ResultTest, AScoreEqualToTheTenthDoesNotRankOneAboveTakesTenth) {
