@@ -97,7 +97,9 @@ TEST_P(ContentErrors, NamesTheFileAndLine) {
     WriteFile(content / bad.file, bad.text);
 
     const std::string file = bad.file;
-    std::string step = file.rfind("text/", 0) == 0 || file.rfind("ending/", 0) == 0 ? "text" : "packs";
+    const std::string step = file.rfind("text/", 0) == 0     ? "text"
+                             : file.rfind("ending/", 0) == 0 ? "ending"
+                                                             : "packs";
     GenResult result = RunGenerator(content, dir.Path() / "run", step);
     EXPECT_NE(result.exitCode, 0) << result.output;
 
@@ -107,7 +109,8 @@ TEST_P(ContentErrors, NamesTheFileAndLine) {
     EXPECT_NE(result.output.find(bad.message), std::string::npos) << "expected '" << bad.message << "'\n"
                                                                    << result.output;
     // A refused source leaves no half-made output behind.
-    EXPECT_FALSE(fs::exists(dir.Path() / "run" / "dat" / (step == "text" ? "string.dat" : "stage.dat")));
+    const char* output = step == "text" ? "string.dat" : step == "ending" ? "ending_story1.dat" : "stage.dat";
+    EXPECT_FALSE(fs::exists(dir.Path() / "run" / "dat" / output));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFormat, ContentErrors, testing::ValuesIn(kBadSources));

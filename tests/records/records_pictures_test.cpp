@@ -163,6 +163,15 @@ TEST_F(RecordsPictures, ReplayMenuModes) {
     Draw(menu, "replay_question");
     EXPECT_GT(Bright(200, 200, 500, 224), 200);
 
+    menu.mode = kReplayOverwriteQuestion;
+    menu.yesNo.selected = kReplayNo;
+    Draw(menu, "replay_overwrite");
+    EXPECT_GT(Bright(300, 300, 380, 324), 100) << "いいえ, selected";
+
+    menu.mode = kReplayCannotSave;
+    Draw(menu, "replay_cannot_save");
+    EXPECT_GT(Bright(160, 200, 600, 224), 200);
+
     menu.viewing = 1;
     menu.mode = kReplayNoData;
     Draw(menu, "replay_none");
