@@ -121,6 +121,28 @@ TEST_F(RecordsPictures, EndingStepsOfEachCharacter) {
     }
 }
 
+// Every step of every character's ending, as it stands once its story and
+// credits are all shown: the longest story lines stay on the screen.
+TEST_F(RecordsPictures, EveryEndingStepFitsTheScreen) {
+    for (int c = 0; c < 3; ++c) {
+        PlayState.character = static_cast<uint16_t>(c);
+        Scene_Ending ending;
+        ASSERT_TRUE(ending.Init(0));
+        for (int step = 1; step < kEndingLastStep; ++step) {
+            SCOPED_TRACE(testing::Message() << "character " << c << " step " << step);
+            while (ending.step < step || ending.endCountdown != 60) {
+                ++ending.frameCount;
+                ASSERT_EQ(ending.Update(), 0);
+                if (ending.step > step) break;  // an empty step ends without a countdown
+            }
+            if (ending.step > step) continue;
+            Draw(ending, "ending_" + std::to_string(c) + "_step" + std::to_string(step));
+            EXPECT_EQ(NotBlack(780, 340, 800, 600), 0) << "a story line runs off the screen";
+            EXPECT_EQ(NotBlack(0, 0, 50, 600), 0);
+        }
+    }
+}
+
 TEST_F(RecordsPictures, ReplayMenuModes) {
     Scene_Replay menu;
     menu.viewing = 1;
