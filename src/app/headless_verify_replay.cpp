@@ -16,7 +16,6 @@
 #include "app/scene.h"
 #include "app/startup.h"
 #include "kit/kit.h"
-#include "player/my_ship.h"
 #include "records/replay_check.h"
 #include "records/replay_stage_files.h"
 #include "stage/scene_stage.h"
@@ -152,8 +151,9 @@ int RunReplayVerification(const HeadlessOptions& options) {
     kit.headless = true;
     kit.virtualClock = !options.realtime;
     kit.messageBoxes = false;
+    kit.deferPictureUploads = true;  // only a shot's pictures are ever needed on the GPU
     SetKitOptions(kit);
-    SetShipUnhittable(options.invulnerable);
+    SetShipInvulnerable(options.invulnerable);
 
     int pass = 0;
     int shotsWritten = 0;
@@ -162,15 +162,11 @@ int RunReplayVerification(const HeadlessOptions& options) {
     FrameHooks hooks;
     hooks.beforeInput = [&] {
         ++pass;
-        // Only the frames a shot asks for are drawn.
-        bool wanted = false;
-        for (const HeadlessShot& shot : options.shots) wanted = wanted || shot.frame == pass;
-        if (CurrentStage) {
-            CurrentStage->skipEnabled = 0;
-            CurrentStage->drawThisFrame = wanted ? 1 : 0;
-        }
+        if (CurrentStage) CurrentStage->skipEnabled = 0;
     };
-    hooks.afterDraw = [&] {
+    // Only the frames a shot asks for are drawn.
+    hooks.drawWanted = [&] { return ShotAt(options.shots, pass); };
+    hooks.afterFrame = [&] {
         for (const HeadlessShot& shot : options.shots) {
             if (shot.frame != pass) continue;
             if (SaveImagePng(GameScreen, shot.file) == 0) {
@@ -198,7 +194,7 @@ int RunReplayVerification(const HeadlessOptions& options) {
     int exitCode = RunGame(makeScene);
     SetFrameHooks({});
     SetReplayPlaybackFile("");
-    SetShipUnhittable(false);
+    SetShipInvulnerable(false);
     const double total = std::chrono::duration<double>(Clock::now() - start).count();
 
     // A stage stopped for playing on past its input ends the sequence as a

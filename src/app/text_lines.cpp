@@ -50,6 +50,8 @@ int ReadTextLines(const char* gamePath, TextLineRow* rows, int maxRows) {
         }
     }
     if (row < maxRows && length > 0) finishLine();  // last line without a line feed
+    // A directory in the file's place opens but cannot be read.
+    const bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
-    return row;
+    return readFailed ? -1 : row;
 }

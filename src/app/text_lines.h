@@ -12,5 +12,5 @@ using TextLineRow = char[kTextLineBytes];
 // first 126 bytes, never half of a double-byte character, and the rest is
 // dropped so the rows after it keep their numbers; lines past maxRows are
 // ignored. Rows not reached are left empty. Returns the number of rows read,
-// or -1 when the file cannot be opened.
+// or -1 when the file cannot be opened or read.
 int ReadTextLines(const char* gamePath, TextLineRow* rows, int maxRows);

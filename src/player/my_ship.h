@@ -30,12 +30,6 @@ constexpr uint8_t kButtonShot = 0x10, kButtonSlow = 0x20, kButtonBomb = 0x40,
 constexpr int kShipTrailLength = 30;
 constexpr uint16_t kSwitchLockoutFrames = 12;
 
-// A fixture of the headless runner only (the game never sets it): while set,
-// nothing hits the ship; bullets and rings pass through it, while absorbing
-// and grazing go on as usual.
-void SetShipUnhittable(bool unhittable);
-bool ShipUnhittable();
-
 class MyShip : public Character {
 public:
     // Reads the stage's input, dialogue, field and shot type; sets its

@@ -17,12 +17,7 @@ constexpr int32_t kParticleHit = 20;
 constexpr int32_t kParticleGrazeA = 32, kParticleGrazeB = 33;
 constexpr int32_t kGrazePoints = 2000;
 
-bool g_unhittable = false;
-
 }  // namespace
-
-void SetShipUnhittable(bool unhittable) { g_unhittable = unhittable; }
-bool ShipUnhittable() { return g_unhittable; }
 
 float MyShip::HitRadius() const {
     const ShipTraits& t = TraitsOf(character_);
@@ -43,7 +38,7 @@ int MyShip::TestBullet(Attack* bullet) {
     }
     if (state != kShipNormal || (bullet->noHit & kAttackNoHit)) return 0;
     const float d = static_cast<float>(distance - HitRadius() - bullet->HitRadius());
-    if (d < 0.0f) return g_unhittable ? 0 : 1;
+    if (d < 0.0f) return 1;
     if (!bullet->grazed && d - TraitsOf(character_).grazeMargin < 0.0f &&
         VectorLength(bullet->vx, bullet->vy) > 0.1f) {
         Graze(*bullet);
@@ -70,7 +65,7 @@ bool MyShip::TestBarrier(float ringX, float ringY, float ringRadius, int32_t gro
     // Red rings spare support A, blue ones support B; purple spares nobody.
     const bool selectedB = (supportB & 1) != 0;
     if ((colour == 0 && !selectedB) || (colour == 1 && selectedB)) return false;
-    if (state != kShipNormal || g_unhittable) return false;
+    if (state != kShipNormal) return false;
     return Distance(x, y, ringX, ringY) - HitRadius() - 0.75f * ringRadius < 0.0f;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/headless_fixtures.h"
 #include "objects/game_math.h"
 #include "player/ship_fixture.h"
 
@@ -356,24 +357,30 @@ TEST_F(CollisionTest, RingsHurtOnceGrownUnlessTheyMatchTheSupport) {
     }
 }
 
-// The headless runner's invulnerable fixture: bullets and rings pass
-// through the ship, while absorbing and grazing go on as usual.
-TEST_F(CollisionTest, AnUnhittableShipLetsBulletsThroughAndStillAbsorbsAndGrazes) {
-    SetShipUnhittable(true);
+}  // namespace
+}  // namespace shiptest
+
+namespace shiptest {
+namespace {
+
+// The headless runner's invulnerable fixture: a plain bullet flies through
+// the ship (grazing it on the way out), while the circle still absorbs.
+TEST_F(CollisionTest, TheInvulnerableFixtureLetsBulletsPassThrough) {
+    SetShipInvulnerable(true);
     MyShip& ship = Ship(0);
-    EShot& absorbed = Bullet(kColourA, 20.0f, 0.0f, 0.5f);
-    EShot& grazing = Bullet(kPlain, 10.0f, 6.0f, 2.0f);
-    EShot& through = Bullet(kPlain, 0.0f, 0.0f, 2.0f);
-    ShipVersusBullets(ship, List(kListBullet), List(kListBeam));
+    EShot& plain = Bullet(kPlain, 0.0f, -3.0f, 1.0f, 0.0f);  // straight down through the ship
+    EShot& absorbed = Bullet(kColourA, 10.0f, 0.0f);
+    Frame();
     EXPECT_EQ(ship.state, kShipNormal);
-    EXPECT_EQ(absorbed.alive, 0);
-    EXPECT_EQ(grazing.grazed, 1);
-    EXPECT_EQ(through.alive, 1) << "it flies on";
-    EXPECT_EQ(PlayState.graze, 1);
-    EXPECT_FALSE(ship.TestBarrier(ship.x, ship.y, 40.0f, 60, 2));
-    SetShipUnhittable(false);
-    EXPECT_EQ(ship.TestBullet(&through), 1);
-    EXPECT_TRUE(ship.TestBarrier(ship.x, ship.y, 40.0f, 60, 2));
+    EXPECT_EQ(PlayState.itemValue, 1) << "the colour-A bullet is absorbed as usual";
+    (void)absorbed;
+    for (int f = 0; f < 30; ++f) Frame();
+    SetShipInvulnerable(false);
+    EXPECT_EQ(ship.state, kShipNormal);
+    EXPECT_EQ(PlayState.misses, 0);
+    EXPECT_EQ(plain.alive, 1);
+    EXPECT_GT(plain.y, ship.y + 20.0f) << "it went on through";
+    EXPECT_EQ(plain.grazed, 1) << "and grazed the ship leaving it";
 }
 
 }  // namespace
