@@ -25,13 +25,19 @@ const char* const kHeadlessUsage =
     "                      of every kind and rings, at and around the ship);\n"
     "                      repeatable, and 'invulnerable' lets enemy bullets pass\n"
     "                      through the ship (absorbing and grazing stay as they are)\n"
+    "  --verify-replay FILE  play every stage of a saved replay file back without\n"
+    "                      the title (with the --fixture options it was recorded\n"
+    "                      with), drawing only the frames --shot asks for; exit 0\n"
+    "                      when it reproduces the file's scores and stage snapshots,\n"
+    "                      1 naming the first stage and frame that differ\n"
     "  --realtime          real clock and waits instead of the virtual clock\n"
     "  --draw-all          draw every frame; by default only the frames and caution\n"
     "                      steps a shot asks for are drawn (play does not depend on\n"
     "                      drawing, so the state and the shots are the same)\n"
     "  --help              this text\n"
-    "Exit codes: 0 normal end, 255 the game failed, 2 bad options or input file,\n"
-    "1 a requested shot or state dump could not be written.\n";
+    "Exit codes: 0 normal end, 255 the game failed, 2 bad options or input file\n"
+    "(or a replay file that cannot be played), 1 a requested shot or state dump\n"
+    "could not be written, or the replay did not reproduce.\n";
 
 namespace {
 
@@ -91,6 +97,8 @@ bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* op
                 *error = "--fixture wants gallery, rain, absorb, beams or invulnerable, not '" + v + "'";
                 return false;
             }
+        } else if (arg == "--verify-replay") {
+            if (!value(&options->verifyReplayFile)) return false;
         } else if (arg == "--shot") {
             if (!value(&v)) return false;
             size_t colon = v.find(':');

@@ -19,6 +19,7 @@ struct HeadlessOptions {
     std::string dumpStateFile;
     BulletFixture fixture = BulletFixture::kNone;
     bool invulnerable = false;  // --fixture invulnerable
+    std::string verifyReplayFile;  // --verify-replay: play a saved replay back and check it
     bool realtime = false;
     bool drawAll = false;     // draw every frame, not only those a shot asks for
     bool help = false;

@@ -9,9 +9,11 @@
 #include "app/headless_options.h"
 #include "app/headless_stage_watch.h"
 #include "app/headless_state_dump.h"
+#include "app/headless_verify_replay.h"
 #include "app/scene.h"
 #include "app/startup.h"
 #include "kit/kit.h"
+#include "player/my_ship.h"
 
 int RunHeadless(int argc, const char* const* argv) {
     HeadlessOptions options;
@@ -24,6 +26,7 @@ int RunHeadless(int argc, const char* const* argv) {
         std::fputs(kHeadlessUsage, stdout);
         return 0;
     }
+    if (!options.verifyReplayFile.empty()) return RunReplayVerification(options);
     InputScript script;
     if (!options.inputFile.empty() && !script.Load(options.inputFile, &error)) {
         std::fprintf(stderr, "orrandel-headless: %s\n", error.c_str());

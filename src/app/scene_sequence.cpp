@@ -6,6 +6,10 @@
 #include "app/scene_title.h"
 #include "kit/kit.h"
 #include "kit/text_encoding.h"
+#include "records/ending/scene_ending.h"
+#include "records/record_scene/scene_record.h"
+#include "records/replay_scene/scene_replay.h"
+#include "records/result/scene_result.h"
 #include "stage/scene_stage.h"
 
 namespace {
@@ -33,8 +37,16 @@ std::unique_ptr<Scene_Base> MakeGameScene(int sceneId) {
             CurrentStage = stage;
             return std::unique_ptr<Scene_Base>(stage);
         }
+        case kSceneReplay:
+            return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_Replay());
+        case kSceneRecord:
+            return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_Record());
+        case kSceneResult:
+            return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_Result());
+        case kSceneEnding:
+            return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_Ending());
         default:
-            return nullptr;  // scenes still to come
+            return nullptr;
     }
 }
 

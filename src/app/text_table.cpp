@@ -1,62 +1,12 @@
 // Reading "dat\string.dat" into the text table.
 #include "app/text_table.h"
 
-#include <cstdio>
-#include <cstring>
+#include "app/text_lines.h"
 
-#include "kit/paths.h"
+static_assert(kTextRowBytes == kTextLineBytes && kTextRowMaxChars == kTextLineMaxChars);
 
 char TextTable[kTextRows][kTextRowBytes];
 
-namespace {
-
-bool IsSjisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-// Copies one line into a row, cut at a character boundary when it is too long.
-void StoreLine(char* row, const unsigned char* line, int length) {
-    int kept = 0;
-    while (kept < length) {
-        int step = (IsSjisLeadByte(line[kept]) && kept + 1 < length) ? 2 : 1;
-        if (kept + step > kTextRowMaxChars) break;
-        kept += step;
-    }
-    std::memcpy(row, line, size_t(kept));
-    row[kept] = '\0';
-}
-
-}  // namespace
-
-bool LoadTextTable() {
-    std::FILE* file = std::fopen(NativePath("dat\\string.dat").c_str(), "rb");
-    if (!file) return false;
-    std::memset(TextTable, 0, sizeof(TextTable));
-
-    // Only the first bytes of a line matter; one spare byte shows whether a
-    // double-byte character would straddle the cut.
-    unsigned char line[kTextRowMaxChars + 1];
-    int length = 0;
-    bool overlong = false;
-    int row = 0;
-    auto finishLine = [&] {
-        StoreLine(TextTable[row++], line, length);
-        length = 0;
-        overlong = false;
-    };
-    for (int c; row < kTextRows && (c = std::fgetc(file)) != EOF;) {
-        if (c == '\n') {
-            if (length > 0 && line[length - 1] == '\r' && !overlong) --length;
-            finishLine();
-        } else if (length < int(sizeof(line))) {
-            line[length++] = static_cast<unsigned char>(c);
-        } else {
-            overlong = true;
-        }
-    }
-    if (row < kTextRows && length > 0) finishLine();  // last line without a line feed
-    // A directory in the file's place opens but cannot be read: no table.
-    const bool readFailed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !readFailed;
-}
+bool LoadTextTable() { return ReadTextLines("dat\\string.dat", TextTable, kTextRows) >= 0; }
 
 const char* TextRow(int row) { return (row >= 0 && row < kTextRows) ? TextTable[row] : ""; }

@@ -64,7 +64,11 @@ bool ReadReplayStage(std::istream& in, int stage, LoadedStage& out, InputRun* ru
     return ReadExact(in, &skipped, 1) && ReadExact(in, runs, static_cast<size_t>(out.runCount));
 }
 
+std::string g_playbackFile;  // "" : the slot's own file
+
 }  // namespace
+
+void SetReplayPlaybackFile(const std::string& nativePath) { g_playbackFile = nativePath; }
 
 bool WriteStageSnapshot() {
     PlayStateRecord& p = PlayState;
@@ -123,8 +127,9 @@ bool LoadReplayStage(InputRecord& record, ReplayStageSettings& settings) {
     ResetPlayState(false);
     ClearInputRecord(record);
     PlayStateRecord& p = PlayState;
-    if (p.replaySlot < 1 || p.replaySlot > kReplaySlots) return false;
-    std::ifstream in(NativePath(ReplayFilePath(p.replaySlot)), std::ios::binary);
+    if (g_playbackFile.empty() && (p.replaySlot < 1 || p.replaySlot > kReplaySlots)) return false;
+    std::ifstream in(g_playbackFile.empty() ? NativePath(ReplayFilePath(p.replaySlot)) : g_playbackFile,
+                     std::ios::binary);
     if (!in) return false;
 
     LoadedStage loaded;

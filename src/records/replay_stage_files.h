@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/input.h"
 #include "records/replay_format.h"
@@ -38,3 +39,7 @@ struct ReplayStageSettings {
 // stage) and fills the record with its runs. False when the slot, its file or
 // the stage's data is missing or damaged; the record is then left cleared.
 bool LoadReplayStage(InputRecord& record, ReplayStageSettings& settings);
+
+// The headless runner's replay check plays a file from anywhere: while set
+// (a native path), LoadReplayStage reads it instead of the slot's file.
+void SetReplayPlaybackFile(const std::string& nativePath);

@@ -30,7 +30,8 @@ int Scene_Stage::EndOfFrameChecks() {
                 stageCleared = 1;
                 const int cleared = p.stage;
                 NextStage();
-                return cleared >= kLastStage ? kSceneResult : kSceneStage;
+                // A cleared game shows its ending, which goes on to the result.
+                return cleared >= kLastStage ? kSceneEnding : kSceneStage;
             }
             return kSceneStay;
         case 1:

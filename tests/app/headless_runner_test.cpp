@@ -33,6 +33,7 @@ TEST(HeadlessOptions, ReadsEveryOption) {
     EXPECT_EQ(o.dumpStateFile, "s.json");
     EXPECT_TRUE(o.realtime);
     EXPECT_EQ(o.fixture, BulletFixture::kRain);
+    EXPECT_TRUE(o.verifyReplayFile.empty());
     EXPECT_TRUE(o.drawAll);
     EXPECT_TRUE(ShotAt(o.shots, 120));
     EXPECT_FALSE(ShotAt(o.shots, 11));
@@ -67,11 +68,21 @@ TEST(HeadlessOptions, TheInvulnerableFixtureGoesWithABulletFixture) {
     EXPECT_FALSE(o.invulnerable);
 }
 
+TEST(HeadlessOptions, TheReplayCheckTakesAFile) {
+    HeadlessOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--fixture", "invulnerable", "--fixture", "absorb", "--verify-replay", "rpy/a.rpy"}, &o, &error))
+        << error;
+    EXPECT_TRUE(o.invulnerable);
+    EXPECT_EQ(o.fixture, BulletFixture::kAbsorb);
+    EXPECT_EQ(o.verifyReplayFile, "rpy/a.rpy");
+}
+
 TEST(HeadlessOptions, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<const char*>> bad = {
         {"--fast"}, {"frames"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"},
         {"--frames", "-3"}, {"--shot", "10"}, {"--shot", "x:a.png"}, {"--shot", "5:"},
-        {"--input"}, {"--frames", "99999999999"}, {"--fixture"}, {"--fixture", "nope"},
+        {"--input"}, {"--frames", "99999999999"}, {"--fixture"}, {"--fixture", "nope"}, {"--verify-replay"},
     };
     for (const auto& args : bad) {
         HeadlessOptions o;

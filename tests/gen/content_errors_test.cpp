@@ -77,6 +77,13 @@ const BadSource kBadSources[] = {
     {"text/strings.txt", "4: 雪☃\n", 1, "has no Shift-JIS form"},
     {"text/strings.txt", "4: a\tb\n", 1, "control character 0x09"},
     {"text/strings.txt", "title screen\n", 1, "expected 'ROW: text'"},
+    // The ending's story and credits: every step with its own number of lines.
+    {"ending/morrit.txt", "step 1\nあ\nい\nう\n", 1, "step 1 has 3 lines; it needs 4"},
+    {"ending/credits.txt", "step 1\na\nb\nc\nd\nstep 3\n", 6, "expected 'step 2'"},
+    {"ending/tessaly.txt", "あ\nstep 1\n", 1, "a line before 'step 1'"},
+    {"ending/pelliwen.txt", "step 1\n" + Repeat("あ", 64) + "\n", 2, "a line holds at most 126"},
+    {"ending/credits.txt", "step 1\na\nb\nc\n雪☃\n", 5, "has no Shift-JIS form"},
+    {"ending/credits.txt", "step 1\na\nb\nc\nd\n", 0, "ends after step 1"},
 };
 
 class ContentErrors : public testing::TestWithParam<BadSource> {};
@@ -89,7 +96,10 @@ TEST_P(ContentErrors, NamesTheFileAndLine) {
     CopyRealContent(content);
     WriteFile(content / bad.file, bad.text);
 
-    std::string step = std::string(bad.file).rfind("text/", 0) == 0 ? "text" : "packs";
+    const std::string file = bad.file;
+    const std::string step = file.rfind("text/", 0) == 0     ? "text"
+                             : file.rfind("ending/", 0) == 0 ? "ending"
+                                                             : "packs";
     GenResult result = RunGenerator(content, dir.Path() / "run", step);
     EXPECT_NE(result.exitCode, 0) << result.output;
 
@@ -99,7 +109,8 @@ TEST_P(ContentErrors, NamesTheFileAndLine) {
     EXPECT_NE(result.output.find(bad.message), std::string::npos) << "expected '" << bad.message << "'\n"
                                                                    << result.output;
     // A refused source leaves no half-made output behind.
-    EXPECT_FALSE(fs::exists(dir.Path() / "run" / "dat" / (step == "text" ? "string.dat" : "stage.dat")));
+    const char* output = step == "text" ? "string.dat" : step == "ending" ? "ending_story1.dat" : "stage.dat";
+    EXPECT_FALSE(fs::exists(dir.Path() / "run" / "dat" / output));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFormat, ContentErrors, testing::ValuesIn(kBadSources));

@@ -69,8 +69,10 @@ TEST_P(StageEndCodes, EndEventLeadsToTheNextScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StageEndCodes,
-                         ::testing::Values(EndCase{0, 1, kSceneStage}, EndCase{0, 2, kSceneResult},
-                                           EndCase{2, 1, kSceneReplay}));
+                         // Clearing the last stage of a normal game shows the ending,
+                         // which leads on to the result scene itself.
+                         ::testing::Values(EndCase{0, 1, kSceneStage}, EndCase{0, 2, kSceneEnding},
+                                           EndCase{2, 1, kSceneReplay}, EndCase{2, 2, kSceneReplay}));
 
 TEST_F(StageEnd, NoEndEventNoEndButPauseStillLeaves) {
     Start();

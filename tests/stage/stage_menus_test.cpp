@@ -113,6 +113,12 @@ TEST_F(StageMenus, GivingUpOrNinetyNineContinuesEndTheRun) {
     Press(kPadDown);
     EXPECT_EQ(Frame(kShot), kSceneResult);
 
+    // Only a cleared game shows the ending: a game over in the last stage does not.
+    Start(0, 2);
+    stage->OnLastLifeLost();
+    Press(kPadDown);
+    EXPECT_EQ(Frame(kShot), kSceneResult);
+
     Start();
     PlayState.scoreLow = 5099;  // 99 continues used
     stage->OnLastLifeLost();

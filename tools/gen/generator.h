@@ -21,6 +21,7 @@ bool GenerateSounds(const GenContext& ctx);    // the sound effects
 bool GenerateMusic(const GenContext& ctx);     // the five music tracks
 bool GenerateModels(const GenContext& ctx);    // model_base\*, model_object\* and their textures
 bool GenerateSpellNames(const GenContext& ctx);  // dat\spellname.txt
+bool GenerateEnding(const GenContext& ctx);      // dat\ending_story1..3.dat, dat\ending_credit.dat
 
 // Writes bytes to ctx.out / gamePath ('\'-separated), creating folders; leaves
 // an identical file untouched so the build does not redo work downstream.

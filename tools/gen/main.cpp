@@ -1,4 +1,4 @@
-// orrandel-gen --content DIR --out DIR [--contact-sheets] [--only text|packs|pictures|sounds|music|models]
+// orrandel-gen --content DIR --out DIR [--contact-sheets] [--only text|packs|pictures|sounds|music|models|spellnames|ending]
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         else {
             std::fprintf(stderr,
                          "usage: orrandel-gen --content DIR --out DIR [--contact-sheets] "
-                         "[--only text|packs|pictures|sounds|music|models]\n");
+                         "[--only text|packs|pictures|sounds|music|models|spellnames|ending]\n");
             return 2;
         }
     }
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     } steps[] = {
         {"text", GenerateText},         {"packs", GeneratePacks}, {"pictures", GeneratePictures},
         {"sounds", GenerateSounds},     {"music", GenerateMusic}, {"models", GenerateModels},
-        {"spellnames", GenerateSpellNames},
+        {"spellnames", GenerateSpellNames}, {"ending", GenerateEnding},
     };
     for (const Step& step : steps) {
         if (!only.empty() && only != step.name) continue;

@@ -152,13 +152,20 @@ void Characters(Canvas& c) {
     }
 }
 
+// Stage labels of the practice menu, the replay menu's stage choice and the
+// practice records. The replay menu lays them over its veiled slot lines, so
+// each sits on a dark plate of its own.
 void StageLabels(Canvas& c) {
     const char* stages[] = {"Stage 1　夕映えの里", "Stage 2　紅の森"};
+    const Rgba plate{12, 10, 24, 200};
     for (int s = 0; s < 2; ++s) {
         int y = 820 + 40 * s;
+        c.fillRoundRect(0, y + 3, 320, 34, 8, plate);
+        c.fillRect(10, y + 34, 300, 1, {255, 214, 120, 120});
         ui::GradientLabel(c, stages[s], 4, y, 316, 40, 26, ui::kWhite, ui::kGold, ui::kInk, 2, Align::Left);
         Cell(kFile, 0, y, 320, 40, std::string("stage ") + std::to_string(s + 1));
     }
+    c.fillRoundRect(0, 903, 200, 34, 8, plate);
     ui::GradientLabel(c, "Stage ?　未到達", 4, 900, 196, 40, 26, {170, 170, 180, 255}, {110, 110, 125, 255},
                       ui::kInk, 2, Align::Left);
     Cell(kFile, 0, 900, 200, 40, "not reached");

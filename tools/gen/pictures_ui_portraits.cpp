@@ -89,6 +89,31 @@ Canvas NightForest(int w, int h, uint32_t seed) {
     return c;
 }
 
+// A background of the result, replay and records scenes: the scenery with
+// the character standing at the right. The scenes draw it 100 pixels from
+// the screen's left edge, so its left side fades to the black beside it, and
+// the text they lay over its left half stays on darker ground.
+Canvas SceneBack(Canvas scenery, Who who) {
+    const int w = scenery.width(), h = scenery.height();
+    Canvas figure(w, h);
+    figure.glow(585, 250, 230, WithAlpha(Mix(FigureColour(who), ui::kWhite, 0.4), 0.35));
+    DrawFigure(figure, who, 585, 215, 50);
+    // The bust melts into the ground instead of ending at the picture's edge.
+    for (int y = 0; y < h; ++y) {
+        const double f = std::clamp((540.0 - y) / 170.0, 0.0, 1.0);
+        for (int x = 0; x < w; ++x) {
+            Rgba p = figure.get(x, y);
+            figure.set(x, y, {p.r, p.g, p.b, uint8_t(p.a * f)});
+        }
+    }
+    scenery.blit(figure, 0, 0);
+    for (int x = 0; x < 180; ++x) {
+        const double dark = 1.0 - x / 180.0;
+        for (int y = 0; y < h; ++y) scenery.blend(x, y, {0, 0, 0, uint8_t(255 * dark * dark)});
+    }
+    return scenery;
+}
+
 Canvas Icon(Who who) {
     Canvas c(120, 120);
     Rgba col = FigureColour(who);
@@ -117,8 +142,8 @@ bool WritePortraitPictures(const GenContext& ctx) {
     Canvas back(800, 1200);
     Canvas dusk = ui::DuskLandscape(800, 600, 4711);
     ui::FallingLeaves(dusk, 80, 31, 170);
-    back.copyFrom(dusk, 0, 0);
-    back.copyFrom(NightForest(800, 600, 5), 0, 600);
+    back.copyFrom(SceneBack(dusk, Who::Tessaly), 0, 0);
+    back.copyFrom(SceneBack(NightForest(800, 600, 5), Who::Pelliwen), 0, 600);
     RegisterCell("img\\c_back.png", 0, 0, 800, 600, "back 0 (Tessaly, replays)");
     RegisterCell("img\\c_back.png", 0, 600, 800, 600, "back 1 (Pelliwen, records)");
 

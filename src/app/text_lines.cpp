@@ -1,0 +1,57 @@
+#include "app/text_lines.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "kit/paths.h"
+
+namespace {
+
+bool IsSjisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// Copies one line into a row, cut at a character boundary when it is too long.
+void StoreLine(char* row, const unsigned char* line, int length) {
+    int kept = 0;
+    while (kept < length) {
+        int step = (IsSjisLeadByte(line[kept]) && kept + 1 < length) ? 2 : 1;
+        if (kept + step > kTextLineMaxChars) break;
+        kept += step;
+    }
+    std::memcpy(row, line, size_t(kept));
+    row[kept] = '\0';
+}
+
+}  // namespace
+
+int ReadTextLines(const char* gamePath, TextLineRow* rows, int maxRows) {
+    std::FILE* file = std::fopen(NativePath(gamePath).c_str(), "rb");
+    if (!file) return -1;
+    std::memset(rows, 0, sizeof(TextLineRow) * size_t(maxRows > 0 ? maxRows : 0));
+
+    // Only the first bytes of a line matter; one spare byte shows whether a
+    // double-byte character would straddle the cut.
+    unsigned char line[kTextLineMaxChars + 1];
+    int length = 0;
+    bool overlong = false;
+    int row = 0;
+    auto finishLine = [&] {
+        StoreLine(rows[row++], line, length);
+        length = 0;
+        overlong = false;
+    };
+    for (int c; row < maxRows && (c = std::fgetc(file)) != EOF;) {
+        if (c == '\n') {
+            if (length > 0 && line[length - 1] == '\r' && !overlong) --length;
+            finishLine();
+        } else if (length < int(sizeof(line))) {
+            line[length++] = static_cast<unsigned char>(c);
+        } else {
+            overlong = true;
+        }
+    }
+    if (row < maxRows && length > 0) finishLine();  // last line without a line feed
+    // A directory in the file's place opens but cannot be read.
+    const bool readFailed = std::ferror(file) != 0;
+    std::fclose(file);
+    return readFailed ? -1 : row;
+}

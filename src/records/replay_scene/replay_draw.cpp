@@ -1,0 +1,118 @@
+// Drawing of the replay menu.
+#include <algorithm>
+
+#include "app/digits.h"
+#include "app/fonts.h"
+#include "app/gradient_text.h"
+#include "app/name_entry.h"
+#include "app/picture_table.h"
+#include "app/play_state.h"
+#include "kit/text_encoding.h"
+#include "records/character_back.h"
+#include "records/replay_scene/replay_slot_line.h"
+#include "records/replay_scene/scene_replay.h"
+#include "records/scene_text.h"
+#include "records/screen_cover.h"
+
+namespace {
+
+const KitColor kShadow = MakeColor(32, 32, 32);
+
+void Tint(int v) { SetDrawTint(v, v, v); }
+
+// Question and answers: white fading to light grey in three bands.
+void Gradient(const char* utf8, int x, int y) {
+    GradientText({255, 255, 255}, {191, 191, 191}, 3, Utf8ToSjis(utf8), FontOfSize(24), x, y, 24,
+                 MakeColor(16, 16, 16));
+}
+
+}  // namespace
+
+void Scene_Replay::Draw() {
+    if (viewing) {
+        SetBlendMode(kBlendNone, 255);
+        Tint(127);
+        DrawImage(100, 0, PictureCell("img\\c_back.png", 0, 0, 800, 600), false);
+        Tint(255);
+    } else {
+        DrawCharacterBack(PlayState.character, 127);
+    }
+
+    SetBlendMode(kBlendAlpha, 255);
+    if (mode != kReplayNoData) {
+        const std::string title =
+            Utf8ToSjis(viewing ? "再生するリプレイデータを選んで下さい。" : "リプレイを保存する場所を選んで下さい。");
+        const int x = (800 - TextWidth(title, FontOfSize(24))) / 2;
+        ShadowedText(title, x, 20, FontOfSize(24), kShadow);
+    }
+    if (mode <= kReplayStageChoice) DrawSlots();
+    DrawVeil();
+
+    SetBlendMode(kBlendAlpha, 255);
+    switch (mode) {
+        case kReplaySaveQuestion: DrawQuestion("リプレイを保存しますか？"); break;
+        case kReplayOverwriteQuestion: DrawQuestion("データを上書きしますか？"); break;
+        case kReplayNameEntry: DrawNamePanel(); break;
+        case kReplayStageChoice: DrawStagePanel(); break;
+        case kReplayNoData:
+            ShadowedUtf8("リプレイデータがありません。", 200, 200, FontOfSize(24), MakeColor(16, 16, 16));
+            break;
+        case kReplayCannotSave:
+            ShadowedUtf8("リプレイデータにエラーが発生しました。", 160, 200, FontOfSize(24), MakeColor(16, 16, 16));
+            break;
+        default: break;
+    }
+    Tint(255);
+
+    if (frameCount < kReplayFadeInFrames) CoverScreen(255 - 8 * frameCount);
+    if (subFrames >= 1) CoverScreen(std::min(4 * subFrames, 255));
+    SetBlendMode(kBlendNone, 255);
+}
+
+void Scene_Replay::DrawSlots() {
+    for (int i = 0; i < kReplaySlots; ++i) {
+        const bool dim = mode == kReplaySlotList && i != slotCursor.selected;
+        Tint(dim ? 96 : 255);
+        DrawReplaySlotLine(slots[i], 80 + 32 * i, true);
+    }
+    Tint(255);
+}
+
+void Scene_Replay::DrawVeil() {
+    int alpha = 0;
+    switch (mode) {
+        case kReplaySaveQuestion:
+        case kReplayOverwriteQuestion:
+        case kReplayStageChoice: alpha = std::min(6 * modeFrames, 127); break;
+        case kReplaySlotList: alpha = std::clamp(127 - 6 * modeFrames, 0, 127); break;
+        case kReplayNameEntry: alpha = std::min(6 * modeFrames, 215); break;
+        default: break;
+    }
+    CoverScreen(alpha);
+}
+
+void Scene_Replay::DrawQuestion(const char* utf8) {
+    Gradient(utf8, 200, 200);
+    Tint(yesNo.selected == kReplayYes ? 255 : 96);
+    Gradient("はい", 200, 300);
+    Tint(yesNo.selected == kReplayNo ? 255 : 96);
+    Gradient("いいえ", 300, 300);
+    Tint(255);
+}
+
+void Scene_Replay::DrawNamePanel() {
+    DrawReplaySlotLine(pending, 200, false);
+    DrawName(200, entry, 240, NameGlyphs(), 20, frameCount, true);
+    DrawNameGrid(entry, 140, 300, NameGlyphs(), frameCount);
+}
+
+void Scene_Replay::DrawStagePanel() {
+    const ReplaySlotEntry& slot = slots[slotCursor.selected];
+    for (int i = 0; i < kReplayStages; ++i) {
+        if (!stageCursor.enabled[i]) continue;
+        Tint(i == stageCursor.selected ? 255 : 127);
+        DrawImage(120, float(80 + 40 * i), StageLabelCell(i + 1), true);
+        DrawScore(slot.stageScoreLow[i], 680, 90 + 40 * i, kDigitsMedium, 20, 30, true, 1.0f);
+    }
+    Tint(255);
+}

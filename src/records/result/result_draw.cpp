@@ -1,0 +1,62 @@
+// Drawing of the result scene.
+#include <algorithm>
+
+#include "app/digits.h"
+#include "app/fonts.h"
+#include "app/name_entry.h"
+#include "app/picture_table.h"
+#include "app/play_state.h"
+#include "kit/kit.h"
+#include "records/character_back.h"
+#include "records/result/scene_result.h"
+#include "records/scene_text.h"
+#include "records/screen_cover.h"
+
+namespace {
+
+constexpr const char* kChars = "img\\chars.png";
+
+KitImage StageCell(int stage) {
+    switch (stage) {
+        case 0: return PictureCell(kChars, 700, 60, 80, 30);
+        case 1: return PictureCell(kChars, 500, 120, 180, 30);
+        case 2: return PictureCell(kChars, 500, 150, 180, 30);
+        default: return PictureCell(kChars, 680, 150, 100, 30);  // both stages cleared
+    }
+}
+
+void ShadowedLine(const char* utf8, int x, int y, int fontSize) {
+    ShadowedUtf8(utf8, x, y, FontOfSize(fontSize), MakeColor(32, 32, 32));
+}
+
+}  // namespace
+
+void Scene_Result::Draw() {
+    const PlayStateRecord& p = PlayState;
+    DrawCharacterBack(p.character, 191);
+
+    SetBlendMode(kBlendNone, 255);
+    for (int k = 0; k < 4; ++k) DrawImage(100, float(100 + 42 * k), PictureCell(kChars, 500, 30 * k, 120, 30), true);
+    DrawImage(370, 100, PictureCell(kChars, 620, 30 * p.character, 80, 30), true);
+    DrawImage(330, 142, PictureCell(kChars, 120, 480 + 40 * p.difficulty, 120, 40), true);
+    DrawImage(270, 184, StageCell(p.stage), true);
+    DrawScore(p.scoreLow, 450, 226, kDigitsMedium, 20, 30, true, 1.0f);
+
+    if (rank != -1) {
+        DrawImage(190, 320, RankCell(rank), true);
+        if (mode == kResultShowing) {
+            for (int k = 0; k < kNameLength; ++k) DrawNameGlyph(entry.codes[k], 280 + 20 * k, 320, NameGlyphs());
+        } else {
+            DrawName(320, entry, 280, NameGlyphs(), 20, frameCount, true);
+            DrawNameGrid(entry, 100, 360, NameGlyphs(), frameCount);
+        }
+    }
+    SetBlendMode(kBlendAlpha, 255);
+    if (mode == kResultEntering && (frameCount / 40) % 2 == 0) ShadowedLine("名前を入力", 280, 280, 24);
+    if (!p.replaySavable && (frameCount / 45) % 2 == 1)
+        ShadowedLine("コンティニューしているため、リプレイは保存できません", 125, 570, 14);
+
+    if (frameCount < kResultFadeFrames) CoverScreen(255 - 255 * frameCount / kResultFadeFrames);
+    if (subFrames > 0) CoverScreen(255 * subFrames / kResultFadeFrames);
+    SetBlendMode(kBlendNone, 255);
+}
