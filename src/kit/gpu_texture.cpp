@@ -34,6 +34,14 @@ std::shared_ptr<GpuTexture> MakeGpuTexture(int width, int height, const void* rg
     return result;
 }
 
+bool MakeMipmaps(GpuTexture& texture) {
+    glBindTexture(GL_TEXTURE_2D, texture.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return glGetError() == GL_NO_ERROR;
+}
+
 std::shared_ptr<GpuTexture> MakeRenderTexture(int width, int height, bool alpha) {
     auto result = MakeGpuTexture(width, height, nullptr, 0);
     if (!result) return nullptr;

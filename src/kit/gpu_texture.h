@@ -21,5 +21,7 @@ struct GpuTexture {
 
 // rgba: width * height RGBA bytes, top row first (may be null: contents undefined).
 std::shared_ptr<GpuTexture> MakeGpuTexture(int width, int height, const void* rgba, int pitchPixels);
+// Adds the smaller levels (for 3D textures seen at a slant); false on a GL error.
+bool MakeMipmaps(GpuTexture& texture);
 // A texture with a framebuffer, cleared to (0, 0, 0, alpha ? 0 : 1).
 std::shared_ptr<GpuTexture> MakeRenderTexture(int width, int height, bool alpha);

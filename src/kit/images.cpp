@@ -64,22 +64,27 @@ void ReleaseAllImages() {
     g_backBufferRecord = ImageRecord{};
 }
 
-KitImage LoadImageFile(std::string_view path) {
-    if (!GlContextAlive()) return -1;
+std::shared_ptr<GpuTexture> LoadPictureTexture(std::string_view path) {
+    if (!GlContextAlive()) return nullptr;
     const std::string native = NativePath(path);
     SDL_Surface* loaded = IMG_Load(native.c_str());
-    if (!loaded) return -1;
+    if (!loaded) return nullptr;
     const bool hasAlpha = SurfaceHasAlpha(loaded);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return -1;
+    if (!rgba) return nullptr;
     if (!hasAlpha) BlackToTransparent(rgba);
     auto texture = MakeGpuTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
-    ImageRecord record;
-    record.w = rgba->w;
-    record.h = rgba->h;
     SDL_FreeSurface(rgba);
+    return texture;
+}
+
+KitImage LoadImageFile(std::string_view path) {
+    auto texture = LoadPictureTexture(path);
     if (!texture) return -1;
+    ImageRecord record;
+    record.w = texture->width;
+    record.h = texture->height;
     record.texture = std::move(texture);
     return AddImage(std::move(record));
 }
