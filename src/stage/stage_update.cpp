@@ -32,7 +32,7 @@ void UpdateBombs(TaskList& bombs) {
 }  // namespace
 
 void Scene_Stage::PlayUpdate() {
-    // 1. FIELD BACKGROUND: the 3D field's per-frame step.
+    StepField(field, cameraHold);
     // 2. BEAMS: each beam generator's step; a false step destroys it.
     StepLeaves(lists[kListLeaf]);
     // The ship is taken on the first play frame, before its first update.

@@ -1,6 +1,7 @@
 // A recorded stage played back from its saved replay, and the same input
 // played twice, reproduce frame for frame: the frame input, the bullets the
-// seeded generator sends out, the ship, the play state and the pictures. The
+// seeded generator sends out, the ship, the 3D background's camera and
+// scenery, the play state and the pictures. The
 // ship switches, slows, shoots and bombs, and the rain fixture's aimed colour
 // A, colour B and plain bullets make it absorb, graze and be hit.
 #include <algorithm>
@@ -53,12 +54,13 @@ struct FrameTrace {
     uint64_t bulletHash = 0;  // position, velocity and graze mark of every bullet, in list order
     uint64_t shipHash = 0;    // the ship's position, velocity, state, support and circle
     uint32_t fieldGauge = 0;
+    uint64_t backgroundHash = 0;  // the camera, the script's place and every scenery slot
 
     bool operator==(const FrameTrace& o) const {
         return input.buttons == o.input.buttons && input.pressed == o.input.pressed &&
                input.stickX == o.input.stickX && input.stickY == o.input.stickY &&
                stageFrame == o.stageFrame && bullets == o.bullets && bulletHash == o.bulletHash &&
-               shipHash == o.shipHash && fieldGauge == o.fieldGauge;
+               shipHash == o.shipHash && fieldGauge == o.fieldGauge && backgroundHash == o.backgroundHash;
     }
 };
 
@@ -88,6 +90,7 @@ std::string PlayFields(const PlayStateRecord& copy) {
 // What the recorded run went through, so a passing comparison means something.
 struct RunEvents {
     bool slowed = false, switched = false, hit = false;
+    bool cameraHeld = false;  // the background's camera waited for the script's camera event
 };
 
 struct RunTrace {
@@ -182,6 +185,19 @@ protected:
             HashBytes(s, &ship.switchLockout, sizeof ship.switchLockout);
             t.shipHash = s;
             t.fieldGauge = stage->fieldGauge;
+            const FieldBackground& bg = stage->field;
+            uint64_t b = 1469598103934665603ull;
+            for (float v : {bg.camX, bg.camY, bg.speed, bg.yaw, bg.pitch, bg.roll, bg.fogStart, bg.fogEnd, bg.fogR,
+                            bg.brightness, bg.rowZ})
+                HashBytes(b, &v, sizeof v);
+            HashBytes(b, &bg.scriptPos, sizeof bg.scriptPos);
+            HashBytes(b, &bg.framesLeft, sizeof bg.framesLeft);
+            for (const FieldObject& o : bg.objects) {
+                if (!o.active) break;
+                for (float v : {o.x, o.y, o.z, o.rotY, o.scale}) HashBytes(b, &v, sizeof v);
+            }
+            t.backgroundHash = b;
+            trace.events.cameraHeld |= stage->cameraHold != 0;
             trace.events.slowed |= (fi.buttons & kButtonSlow) != 0;
             trace.events.switched |= ship.supportB != 0;
             trace.events.hit |= ship.state == kShipHit;
@@ -200,6 +216,9 @@ protected:
             }
         }
         EXPECT_EQ(stage->state, kStageClear) << "the script's clear event never came";
+        EXPECT_TRUE(trace.events.cameraHeld) << "the camera should wait for the boss";
+        EXPECT_EQ(stage->cameraHold, 0) << "the script's camera event released it";
+        EXPECT_NE(stage->field.framesLeft, kCameraHeld);
         return trace;
     }
 
