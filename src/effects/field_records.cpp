@@ -1,5 +1,6 @@
 #include "effects/field_records.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -19,48 +20,43 @@ float F32(const uint8_t* p) {
     return value;
 }
 
-// The record array of the entry, or false; the size field must be exact.
-bool Records(std::span<const uint8_t> bytes, uint32_t recordSize, RecordArray& out) {
-    if (bytes.size() > UINT32_MAX) return false;
-    return ReadRecordArray(bytes.data(), static_cast<uint32_t>(bytes.size()), recordSize, out);
+// Every record of the entry through decode; false (and no records) when the
+// size field is not recordSize, the count does not fit the bytes or memory
+// runs out.
+template <class Record, class Decode>
+bool ReadRecords(std::span<const uint8_t> bytes, uint32_t recordSize, Decode decode, std::vector<Record>& out) {
+    RecordArray array;
+    if (bytes.size() > UINT32_MAX ||
+        !ReadRecordArray(bytes.data(), static_cast<uint32_t>(bytes.size()), recordSize, array))
+        return false;
+    try {
+        out.reserve(array.count);
+        for (uint32_t i = 0; i < array.count; ++i) out.push_back(decode(array.records + size_t(i) * recordSize));
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+CameraCommand DecodeCommand(const uint8_t* r) { return {I32(r), F32(r + 4), I32(r + 8), I32(r + 12)}; }
+
+// Bytes 2 and 3 are reserved.
+ObjectMapRecord DecodePlacement(const uint8_t* r) {
+    return {static_cast<uint16_t>(r[0] | r[1] << 8), I32(r + 4), F32(r + 8), F32(r + 12), F32(r + 16), F32(r + 20),
+            F32(r + 24)};
 }
 
 }  // namespace
 
 CameraScriptResult ReadCameraScript(std::span<const uint8_t> bytes) {
     CameraScriptResult result;
-    RecordArray array;
-    if (!Records(bytes, kCameraCommandBytes, array)) return result;
-    try {
-        result.commands.reserve(array.count);
-        for (uint32_t i = 0; i < array.count; ++i) {
-            const uint8_t* r = array.records + static_cast<size_t>(i) * kCameraCommandBytes;
-            result.commands.push_back({I32(r), F32(r + 4), I32(r + 8), I32(r + 12)});
-        }
-    } catch (const std::bad_alloc&) {
-        result.commands.clear();
-        return result;
-    }
-    result.ok = true;
+    result.ok = ReadRecords(bytes, kCameraCommandBytes, DecodeCommand, result.commands);
     return result;
 }
 
 ObjectMapResult ReadObjectMap(std::span<const uint8_t> bytes) {
     ObjectMapResult result;
-    RecordArray array;
-    if (!Records(bytes, kObjectMapRecordBytes, array)) return result;
-    try {
-        result.records.reserve(array.count);
-        for (uint32_t i = 0; i < array.count; ++i) {
-            const uint8_t* r = array.records + static_cast<size_t>(i) * kObjectMapRecordBytes;
-            // Bytes 2 and 3 are reserved.
-            result.records.push_back({static_cast<uint16_t>(r[0] | r[1] << 8), I32(r + 4), F32(r + 8), F32(r + 12),
-                                      F32(r + 16), F32(r + 20), F32(r + 24)});
-        }
-    } catch (const std::bad_alloc&) {
-        result.records.clear();
-        return result;
-    }
-    result.ok = true;
+    result.ok = ReadRecords(bytes, kObjectMapRecordBytes, DecodePlacement, result.records);
     return result;
 }
