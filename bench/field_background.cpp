@@ -10,6 +10,7 @@
 #include <epoxy/gl.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -78,11 +79,13 @@ struct SteppedField {
     }
 };
 
-// The frame with the most scenery drawn.
+// The frame with the most scenery drawn. Frame 0, the fill at set-up, is
+// never drawn: the stage steps the field before its first picture.
 int BusiestFrame(int stage, int* drawn) {
     SteppedField f;
     if (!f.Start(stage)) return -1;
-    int best = 0;
+    f.Step();
+    int best = 1;
     *drawn = f.Drawn();
     while (f.frame < kSearchFrames) {
         f.Step();
@@ -121,10 +124,11 @@ void BM_FieldFrame(benchmark::State& state, bool withGpu) {
     SteppedField f;
     auto rewind = [&] {
         f.Start(stage);
-        while (f.frame < busiest - kResetEvery / 2) f.Step();
+        while (f.frame < std::max(1, busiest - kResetEvery / 2)) f.Step();
     };
     rewind();
     int64_t calls = 0, frames = 0;
+    double stepSeconds = 0, drawSeconds = 0;
     for (auto _ : state) {
         if (frames > 0 && frames % kResetEvery == 0) {
             state.PauseTiming();
@@ -134,8 +138,12 @@ void BM_FieldFrame(benchmark::State& state, bool withGpu) {
         const int64_t before = KitDrawCallCount();
         const double start = ThreadSeconds();
         f.Step();
+        const double stepped = ThreadSeconds();
         DrawInto(target, *f.field);
         FlushSprites();
+        const double drawn = ThreadSeconds();
+        stepSeconds += stepped - start;
+        drawSeconds += drawn - stepped;
         if (withGpu) glFinish();
         if (!withGpu) state.SetIterationTime(ThreadSeconds() - start);
         calls += KitDrawCallCount() - before;
@@ -144,6 +152,10 @@ void BM_FieldFrame(benchmark::State& state, bool withGpu) {
     }
     DeleteImage(target);
     state.counters["draw_calls_per_frame"] = benchmark::Counter(static_cast<double>(calls) / frames);
+    // The drawing's share includes sending the draws to GL; on the software
+    // renderer (llvmpipe) that is where the vertex work happens.
+    state.counters["step_us"] = benchmark::Counter(stepSeconds * 1e6 / frames);
+    state.counters["draw_us"] = benchmark::Counter(drawSeconds * 1e6 / frames);
     state.counters["busiest_frame"] = busiest;
     state.counters["objects_drawn"] = drawn;
 }

@@ -1,5 +1,7 @@
 #include "kit/model_queue.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "kit/draw_state.h"
@@ -40,22 +42,60 @@ bool SameTarget(const BatchKey& a, const BatchKey& b) {
            a.clipX1 == b.clipX1 && a.clipY1 == b.clipY1 && a.clipX2 == b.clipX2 && a.clipY2 == b.clipY2;
 }
 
-// The draws regrouped by model, each model's in their order.
-void GroupDraws(Queue& q) {
+// The six planes of the view (inside: a x + b y + c z + d >= 0), normalised.
+struct Frustum {
+    float plane[6][4];
+};
+
+Frustum FrustumOf(const Mat4& m) {
+    Frustum f;
+    for (int i = 0; i < 6; ++i) {
+        const int row = i / 2;
+        const float sign = i % 2 ? -1.0f : 1.0f;
+        float* p = f.plane[i];
+        for (int k = 0; k < 4; ++k) p[k] = m.at(3, k) + sign * m.at(row, k);
+        const float length = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+        for (int k = 0; k < 4 && length > 0.0f; ++k) p[k] /= length;
+    }
+    return f;
+}
+
+// Whether the model's bounding sphere, placed by the instance's matrix, lies
+// wholly outside the view: then drawing it would only cost vertex work.
+bool OutsideView(const Frustum& f, const ModelRecord& model, const float (&m)[kInstanceFloats]) {
+    if (model.boundRadius <= 0.0f) return false;
+    const Vec3f c = model.boundCentre;
+    const float x = m[0] * c.x + m[4] * c.y + m[8] * c.z + m[12];
+    const float y = m[1] * c.x + m[5] * c.y + m[9] * c.z + m[13];
+    const float z = m[2] * c.x + m[6] * c.y + m[10] * c.z + m[14];
+    float scale = 0.0f;
+    for (int column = 0; column < 3; ++column) {
+        const float* v = m + column * 4;
+        scale = std::max(scale, std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
+    }
+    const float r = model.boundRadius * scale;
+    for (const auto& p : f.plane)
+        if (p[0] * x + p[1] * y + p[2] * z + p[3] < -r) return true;
+    return false;
+}
+
+// The draws in view regrouped by model, each model's in their order.
+void GroupDraws(Queue& q, const Frustum& view) {
     q.groups.clear();
     q.staging.clear();
     for (size_t i = 0; i < q.draws.size(); ++i) {
         const KitModel model = q.draws[i].model;
         bool seen = false;
         for (const Group& g : q.groups) seen = seen || g.model == model;
-        if (seen) continue;
+        const ModelRecord* record = FindModel(model);
+        if (seen || !record) continue;
         Group group{model, static_cast<int>(q.staging.size() / kInstanceFloats), 0};
         for (size_t k = i; k < q.draws.size(); ++k)
-            if (q.draws[k].model == model) {
+            if (q.draws[k].model == model && !OutsideView(view, *record, q.draws[k].instance)) {
                 q.staging.insert(q.staging.end(), q.draws[k].instance, q.draws[k].instance + kInstanceFloats);
                 ++group.count;
             }
-        q.groups.push_back(group);
+        if (group.count > 0) q.groups.push_back(group);
     }
 }
 
@@ -102,7 +142,7 @@ void Flush3D() {
         q.draws.clear();
         return;
     }
-    GroupDraws(q);
+    GroupDraws(q, FrustumOf(ViewProjectionFor(q.key)));
     glBindBuffer(GL_ARRAY_BUFFER, q.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(q.staging.size() * sizeof(float)), q.staging.data(),
                  GL_STREAM_DRAW);

@@ -33,6 +33,9 @@ struct ModelRecord {
     float opacity = 1.0f;
     bool culling = false;
     bool depthBuffer = true;
+    // A sphere around every vertex: draws wholly outside the view are left out.
+    Vec3f boundCentre{0.0f, 0.0f, 0.0f};
+    float boundRadius = 0.0f;
 };
 
 // Null for a handle that is not loaded.

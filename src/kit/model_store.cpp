@@ -2,6 +2,7 @@
 // copy, found by handle, with the transform of its next draw.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -66,6 +67,12 @@ KitModel LoadModel(std::string_view path) {
         if (!(mqo ? ParseMqoModel(text, folder, &record->mesh) : ParseXModel(text, folder, &record->mesh))) return -1;
     } catch (const std::bad_alloc&) {
         return -1;  // too large to hold: refused like a damaged file
+    }
+    float lo[3], hi[3];
+    if (record->mesh.Bounds(lo, hi)) {
+        record->boundCentre = {(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2};
+        const float dx = hi[0] - lo[0], dy = hi[1] - lo[1], dz = hi[2] - lo[2];
+        record->boundRadius = 0.5f * std::sqrt(dx * dx + dy * dy + dz * dz);
     }
     // Loaded before the kit starts, the model goes to the GPU at its first draw.
     if (GlContextAlive() && !UploadModel(*record)) return -1;

@@ -38,6 +38,14 @@ void Shutdown3DRenderer() {
     r = Renderer{};
 }
 
+Mat4 ViewProjectionFor(const BatchKey& key) {
+    const Render3DState& s = Current3DState();
+    const float cx = s.centreSet ? s.centreX : 0.5f * static_cast<float>(key.targetWidth);
+    const float cy = s.centreSet ? s.centreY : 0.5f * static_cast<float>(key.targetHeight);
+    const Mat4 projection = Perspective(s.fovY, s.nearZ, s.farZ, cx, cy, key.targetWidth, key.targetHeight);
+    return Multiply(projection, LookAt(s.eye, s.target, s.up));
+}
+
 bool Begin3DPass(const BatchKey& key) {
     const Renderer& r = g_renderer;
     if (!r.ready) return false;
@@ -55,11 +63,8 @@ bool Begin3DPass(const BatchKey& key) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LESS);
 
-    const float cx = s.centreSet ? s.centreX : 0.5f * static_cast<float>(key.targetWidth);
-    const float cy = s.centreSet ? s.centreY : 0.5f * static_cast<float>(key.targetHeight);
     const Mat4 view = LookAt(s.eye, s.target, s.up);
-    const Mat4 projection = Perspective(s.fovY, s.nearZ, s.farZ, cx, cy, key.targetWidth, key.targetHeight);
-    const Mat4 viewProjection = Multiply(projection, view);
+    const Mat4 viewProjection = ViewProjectionFor(key);
     const ModelProgram& p = r.program;
     glUseProgram(p.program);
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);

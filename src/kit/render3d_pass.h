@@ -6,11 +6,15 @@
 #include <epoxy/gl.h>
 
 #include "kit/gpu_texture.h"
+#include "kit/matrix3d.h"
 #include "kit/model_shader.h"
 #include "kit/sprite_batch.h"
 
 bool Init3DRenderer();  // at KitStart, with the 2D batch
 void Shutdown3DRenderer();
+
+// World to clip for a draw into key's target under the current camera.
+Mat4 ViewProjectionFor(const BatchKey& key);
 
 // Binds key's target, viewport and clip, the program with the current
 // camera, fog and alpha test, and the blend. False when the renderer is not

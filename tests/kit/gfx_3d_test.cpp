@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kSize = 64;
 
+struct Spot {
+    float x, y, z;
+};
+
 class Gfx3DTest : public GfxTest {
 protected:
     void SetUp() override {
@@ -209,6 +213,28 @@ TEST_F(Gfx3DTest, ModelDrawsGoOutTogetherOneCallPerModel) {
     EXPECT_TRUE(Near(At(32, 32), kBluePx));
     EXPECT_TRUE(Near(At(29, 29), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(At(26, 32), kRedPx));
+}
+
+TEST_F(Gfx3DTest, ModelsWhollyOutsideTheViewCostNoDrawCall) {
+    const KitModel red = SquareModel("red.x", "1.0;0.0;0.0");
+    ASSERT_NE(red, -1);
+    std::string pixels;
+    int w = 0, h = 0;
+    ReadImagePixels(target_, &pixels, &w, &h);
+    const int64_t before = KitDrawCallCount();
+    SetModelScale(red, 2, 2, 1);
+    for (const Spot at : {Spot{0, 0, -10}, Spot{500, 0, 40}, Spot{0, -300, 40}, Spot{0, 0, 2000}}) {
+        SetModelPosition(red, at.x, at.y, at.z);  // behind, beside, below, beyond the far plane
+        DrawModel(red);
+    }
+    ReadImagePixels(target_, &pixels, &w, &h);
+    EXPECT_EQ(KitDrawCallCount() - before, 0);
+    // Half inside the left edge still counts as in view.
+    SetModelPosition(red, -41, 0, 40);
+    DrawModel(red);
+    ReadImagePixels(target_, &pixels, &w, &h);
+    EXPECT_EQ(KitDrawCallCount() - before, 1);
+    EXPECT_TRUE(Near(At(0, 32), kRedPx));
 }
 
 TEST_F(Gfx3DTest, BadPolygonsAreRefused) {

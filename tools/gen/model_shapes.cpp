@@ -67,12 +67,14 @@ ModelData BuildGround(const std::string& name, double lengthWorld, double scale,
     model.materials.push_back({"ground", 1.0, 1.0, 1.0, 1.0, texture});
     model.materials.push_back({"hills", 1.0, 1.0, 1.0, 1.0, hillTexture});
     ModelShape shape{name, {}, {}};
-    // Columns: fine over the painted middle, coarser over the hills.
+    // Columns: one across the flat middle (a flat quad needs no more), finer
+    // where the hills rise, coarser on the far hills. Fewer triangles are
+    // less vertex work every frame.
     std::vector<double> xs;
     for (double x = -kGroundWidth / 2; x < -kGroundPaintedHalf; x += 200.0) xs.push_back(x);
-    for (double x = -kGroundPaintedHalf; x < kGroundPaintedHalf; x += 100.0) xs.push_back(x);
-    for (double x = kGroundPaintedHalf; x <= kGroundWidth / 2; x += 200.0) xs.push_back(x);
-    const int rows = std::max(4, static_cast<int>(std::lround(lengthWorld / 150.0)));
+    for (double x = -kGroundPaintedHalf; x <= -flatHalfWidth + 0.5; x += 100.0) xs.push_back(x);
+    for (size_t i = xs.size(); i-- > 0;) xs.push_back(-xs[i]);
+    const int rows = std::max(4, static_cast<int>(std::lround(lengthWorld / 200.0)));
     const double hillTileZ = lengthWorld / std::max(1.0, std::round(lengthWorld / kHillTile));
     auto at = [&](double x, int r) {
         const double z = lengthWorld * r / rows;
@@ -101,14 +103,14 @@ ModelData BuildTree() {
     model.materials.push_back({"bark", 1.0, 1.0, 1.0, 1.0, "field_tree_bark.png"});
     model.materials.push_back({"leaves", 1.0, 1.0, 1.0, 1.0, "field_tree_leaves.png"});
     ModelShape trunk{"trunk", {}, {}};
-    AddLathe(trunk, 0, 0, 0, {{0, 15}, {40, 11}, {100, 9}, {150, 5}}, 7, 150, 0);
+    AddLathe(trunk, 0, 0, 0, {{0, 15}, {40, 11}, {100, 9}, {150, 5}}, 6, 150, 0);
     ModelShape crown{"crown", {}, {}};
     // One broad dome with two lumps leaning out, all shaded by height alike.
     const double top = 282, bottom = 92;
-    AddLathe(crown, 1, 0, 0, {{96, 0}, {112, 62}, {145, 104}, {185, 112}, {225, 96}, {258, 62}, {282, 0}}, 12, top,
+    AddLathe(crown, 1, 0, 0, {{96, 0}, {112, 62}, {145, 104}, {185, 112}, {225, 96}, {258, 62}, {282, 0}}, 10, top,
              bottom);
-    AddLathe(crown, 1, -62, 26, {{100, 0}, {118, 44}, {150, 58}, {182, 40}, {200, 0}}, 9, top, bottom);
-    AddLathe(crown, 1, 56, -30, {{112, 0}, {130, 40}, {165, 54}, {200, 34}, {216, 0}}, 9, top, bottom);
+    AddLathe(crown, 1, -62, 26, {{100, 0}, {118, 44}, {150, 58}, {182, 40}, {200, 0}}, 7, top, bottom);
+    AddLathe(crown, 1, 56, -30, {{112, 0}, {130, 40}, {165, 54}, {200, 34}, {216, 0}}, 7, top, bottom);
     model.shapes.push_back(std::move(trunk));
     model.shapes.push_back(std::move(crown));
     return model;

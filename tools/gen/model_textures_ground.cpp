@@ -223,7 +223,7 @@ Canvas PaintForestFloor(double width, double length) {
         c = Shade(c, 0.66 + 0.42 * TileNoise(x, z, 230, 0, length, 2, 56) + 0.1 * fine);
         // Roots: thin dark veins.
         const double vein = std::fabs(TileNoise(x, z, 90, 0, length, 2, 57) - 0.5);
-        c = Mix(c, Rgba{58, 38, 26, 255}, (1.0 - SmoothStep(0.004, 0.014, vein)) * 0.45);
+        c = Mix(c, Rgba{58, 38, 26, 255}, (1.0 - SmoothStep(0.003, 0.011, vein)) * 0.3);
         // The trodden path (dark with wet leaves) and the brook.
         const double path = Band(x, 90 * std::sin(6 * kPi * z / length), 30, 8);
         c = Mix(c, Mix(Rgba{98, 72, 50, 255}, Rgba{120, 88, 58, 255}, fine), path * 0.85);
