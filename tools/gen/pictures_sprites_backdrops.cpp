@@ -69,13 +69,39 @@ bool GenerateBackdropPictures(const GenContext& ctx) {
         c.fillCircle(560, 262, 16, {255, 242, 200, 255});
         Ridge(c, 300, 48, 170, 62, {124, 104, 140, 255}, {214, 168, 140, 255}, 320);
         Ridge(c, 306, 24, 80, 63, {112, 88, 96, 255}, {206, 164, 126, 255}, 320);
-        for (int y = 314; y < 600; ++y)  // fields far below the horizon, in rows, fading into the haze
+        // Fields stretching to the horizon, seen in perspective: golden paddies,
+        // stubble, ploughed earth and clumps of red wood, melting into the haze
+        // toward the horizon (the part the dome shows behind the fogged ground).
+        for (int y = 314; y < 600; ++y) {
+            const double t = (y - 300) / 300.0;  // 0 at the horizon, 1 at the bottom
             for (int x = 0; x < 800; ++x) {
-                const double stripe = 0.5 + 0.5 * std::sin((x - 400) * 18.0 / (y - 290) + y * 0.05);
-                const double n = FractalNoise(x / 50.0, y / 25.0, 3, 64);
-                const Rgba land = Mix({150, 118, 70, 255}, {196, 150, 84, 255}, 0.5 * stripe + 0.5 * n);
-                c.set(x, y, Mix(land, haze, std::clamp(1.0 - (y - 314) / 260.0, 0.35, 1.0)));
+                const double wx = (x - 400) / t / 40.0, wz = 1.0 / t * 6.0;
+                // Rows of fields, each row's fields of their own widths and offset.
+                const int fz = int(std::floor(wz));
+                const double width = 3.0 + 5.0 * FractalNoise(fz * 0.53 + 0.3, 7.7, 1, 66);
+                const double shifted = wx / width + 3.0 * FractalNoise(fz * 0.71 + 0.2, 3.3, 1, 67);
+                const int fx = int(std::floor(shifted));
+                const double pick = FractalNoise(fx * 0.37 + 0.5, fz * 0.61 + 0.5, 1, 65);
+                Rgba land = pick < 0.3    ? Rgba{206, 162, 70, 255}
+                            : pick < 0.5  ? Rgba{178, 150, 100, 255}
+                            : pick < 0.65 ? Rgba{112, 86, 60, 255}
+                                          : Rgba{120, 122, 64, 255};
+                const double n = FractalNoise(x / 30.0, y / 12.0, 3, 64);
+                land = Mix(land, {92, 74, 50, 255}, 0.25 * n);
+                // The ridges between fields, thin lines that close in with distance.
+                const double ex = std::fabs(shifted - std::round(shifted)) * width * t * 40.0;
+                const double ez = std::fabs(wz - std::round(wz)) * t * t * 50.0;
+                if (ex < 1.0 || ez < 1.0) land = Mix(land, {104, 96, 56, 255}, 0.6);
+                // Copses of red and gold trees scattered over the fields.
+                const double wood = FractalNoise(wx / 6.0, wz / 1.5, 3, 68);
+                if (wood > 0.66) {
+                    const double leaf = FractalNoise(x / 6.0, y / 4.0, 2, 69);
+                    land = Mix(leaf < 0.5 ? Rgba{168, 52, 36, 255} : Rgba{206, 128, 44, 255}, {70, 40, 30, 255},
+                               std::clamp((0.72 - wood) * 6.0, 0.0, 0.6));
+                }
+                c.set(x, y, Mix(land, haze, std::clamp(1.0 - t * 1.6, 0.0, 1.0) * 0.9 + 0.1));
             }
+        }
     });
     if (!field.write(ctx)) return false;
 
@@ -98,11 +124,14 @@ bool GenerateBackdropPictures(const GenContext& ctx) {
             for (int x = 0; x < 800; ++x) {
                 const double n = FractalNoise(x / 36.0, y / 30.0, 4, 72);
                 const double density = std::clamp(1.35 - y / 340.0, 0.0, 1.0);
-                if (n < density * 0.92) {
+                const double clumps = FractalNoise(x / 9.0, y / 7.0, 2, 77);
+                if (n < density * 0.92 && clumps > 0.18 + 0.25 * (1.0 - density)) {
                     const double hue = FractalNoise(x / 90.0, y / 70.0, 2, 75);
                     const Rgba leaf = hue < 0.45 ? Rgba{158, 34, 30, 255}
                                                  : hue < 0.62 ? Rgba{196, 82, 36, 255} : Rgba{204, 150, 58, 255};
-                    c.set(x, y, Mix(leaf, {60, 20, 22, 255}, n * 0.55));
+                    // Leaf clusters lit on top, shaded under.
+                    const Rgba lit = Mix(leaf, {240, 190, 110, 255}, std::clamp((clumps - 0.6) * 1.2, 0.0, 0.4));
+                    c.set(x, y, Mix(lit, {60, 20, 22, 255}, n * 0.5 + (0.5 - clumps) * 0.4));
                 }
             }
         for (int y = 430; y < 600; ++y)  // undergrowth and the floor in the mist
