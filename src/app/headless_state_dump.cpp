@@ -65,7 +65,24 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
         field("fieldGauge", w.fieldGauge);
         field("bullets", w.bullets);
         field("maxBullets", w.maxBullets);
+        field("beamSegments", w.beamSegments);
+        field("maxBeamSegments", w.maxBeamSegments);
+        field("rings", w.rings);
+        field("maxRings", w.maxRings);
+        field("enemies", w.enemies);
+        field("maxEnemies", w.maxEnemies);
+        field("items", w.items);
+        field("maxItems", w.maxItems);
         field("shipHits", w.shipHits);
+        name("bossClass");
+        json += std::string("\"") + w.bossClass + "\"";
+        field("bossesMet", w.bossesMet);
+        if (w.bossClass[0] != '\0') {
+            field("bossAttack", w.bossAttack);
+            field("bossPhase", w.bossPhase);
+            field("bossHp", w.bossHp);
+            field("bossTimer", w.bossTimer);
+        }
         if (w.shipPresent) {
             field("shipState", w.shipState);
             field("shipStateTimer", w.shipStateTimer);
