@@ -28,13 +28,14 @@
 
 namespace {
 
-constexpr int kSearchFrames = 3000;
+constexpr int kSearchFrames = 11400;  // past each stage's last camera event
 constexpr int kResetEvery = 30;  // iterations before going back to the busiest frame
 
 // The play frames at which each stage's script sends its camera events
-// (stage frames 1700, and 1200 and 1700), with the clock never stopped.
+// (stage frames 4915 and 10800, and 1200 and 1700), with the clock never
+// stopped.
 const std::vector<int>& CameraEvents(int stage) {
-    static const std::vector<int> one{1700}, two{1250, 1750};
+    static const std::vector<int> one{4915, 10800}, two{1200, 1700};
     return stage == 1 ? one : two;
 }
 
