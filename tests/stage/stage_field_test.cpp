@@ -1,8 +1,11 @@
 // The 3D background in the stage: damaged camera and object-map entries fail
 // the stage's start, the stage script's background record brings its event
 // objects into the next row, the veil over the dome, and what a frame of the
-// field costs in draw calls.
+// field costs in draw calls, and the dialogue box's backdrop over the
+// landscape.
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/model_table.h"
 #include "kit/kit_stats.h"
@@ -26,6 +29,12 @@ protected:
         EXPECT_EQ(ReadImagePixels(stage->fieldImage, &pixels, &w, &h), 0);
         const size_t i = (static_cast<size_t>(y) * w + x) * 4;
         return {uint8_t(pixels[i]), uint8_t(pixels[i + 1]), uint8_t(pixels[i + 2])};
+    }
+    std::string FieldPixels() {
+        std::string pixels;
+        int w = 0, h = 0;
+        EXPECT_EQ(ReadImagePixels(stage->fieldImage, &pixels, &w, &h), 0);
+        return pixels;
     }
     int Stalls() {
         int n = 0;
@@ -140,6 +149,38 @@ TEST_F(StageField, AFrameOfTheFieldIsAHandfulOfDrawCalls) {
         // many objects stand.
         EXPECT_LE(KitDrawCallCount() - before, 16);
     }
+}
+
+// Stage 2 opens with a word before setting off: the box's subtractive
+// backdrop darkens the landscape under it and leaves it showing through.
+TEST_F(StageField, TheDialogueBackdropDarkensTheLandscapeUnderIt) {
+    Start(0, 2);
+    for (int f = 0; f < 400 && !(stage->dialogue.active && stage->dialogue.timer >= kDialogueSlideFrames); ++f)
+        Frame();
+    ASSERT_TRUE(stage->dialogue.active) << "stage 2's first conversation never came";
+    stage->frameCount = 200;  // past the fade-in
+    stage->Draw();
+    const std::string withBox = FieldPixels();
+    if (const char* dir = std::getenv("ORRANDEL_BUILD_DIR"))
+        SaveImagePng(stage->fieldImage, std::string(dir) + "/stage2_dialogue_field.png");
+    stage->dialogue.active = 0;
+    stage->Draw();
+    const std::string without = FieldPixels();
+    // The left part of the box, clear of the name plate and the text.
+    int64_t darkening = 0, lighter = 0, pixels = 0;
+    for (int y = 455; y < 530; ++y)
+        for (int x = 24; x < 130; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const size_t i = (static_cast<size_t>(y) * 440 + x) * 4 + c;
+                const int d = uint8_t(without[i]) - uint8_t(withBox[i]);
+                darkening += d;
+                lighter += d < 0;
+                ++pixels;
+            }
+    EXPECT_EQ(lighter, 0) << "a subtractive backdrop never lightens";
+    const double mean = static_cast<double>(darkening) / static_cast<double>(pixels);
+    EXPECT_GT(mean, 8.0) << "the box darkens the landscape";
+    EXPECT_LT(mean, 90.0) << "the landscape shows through the box";
 }
 
 }  // namespace
