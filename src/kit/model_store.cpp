@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "kit/gl_context.h"
+#include "kit/file_read.h"
 #include "kit/kit.h"
 #include "kit/model_queue.h"
 #include "kit/model_record.h"
@@ -60,10 +59,8 @@ KitModel LoadModel(std::string_view path) {
     const std::string folder(slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1));
     auto record = std::make_unique<ModelRecord>();
     try {
-        std::ifstream file(NativePath(path), std::ios::binary);
-        if (!file) return -1;
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (file.bad()) return -1;
+        std::string text;
+        if (!ReadWholeFile(NativePath(path), &text)) return -1;
         if (!(mqo ? ParseMqoModel(text, folder, &record->mesh) : ParseXModel(text, folder, &record->mesh))) return -1;
     } catch (const std::bad_alloc&) {
         return -1;  // too large to hold: refused like a damaged file

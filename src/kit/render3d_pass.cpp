@@ -82,7 +82,7 @@ bool Begin3DPass(const BatchKey& key) {
 void SetPassTexture(const GpuTexture* texture, bool repeat, bool ignoreAlpha, const float (&uvRect)[4]) {
     const Renderer& r = g_renderer;
     const ModelProgram& p = r.program;
-    glBindTexture(GL_TEXTURE_2D, texture ? texture->texture : 0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->Name() : 0);
     glBindSampler(0, r.samplers[repeat ? 1 : 0]);
     glUniform1i(p.textured, texture ? 1 : 0);
     glUniform1i(p.ignoreTextureAlpha, ignoreAlpha ? 1 : 0);
