@@ -69,6 +69,14 @@ std::shared_ptr<GpuTexture> MakeDeferredTexture(int width, int height, PixelSour
     return result;
 }
 
+bool MakeMipmaps(GpuTexture& texture) {
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return glGetError() == GL_NO_ERROR;
+}
+
 std::shared_ptr<GpuTexture> MakeRenderTexture(int width, int height, bool alpha) {
     auto result = MakeGpuTexture(width, height, nullptr, 0);
     if (!result) return nullptr;

@@ -42,6 +42,8 @@ private:
 
 // rgba: width * height RGBA bytes, top row first (may be null: contents undefined).
 std::shared_ptr<GpuTexture> MakeGpuTexture(int width, int height, const void* rgba, int pitchPixels);
+// Adds the smaller levels (for 3D textures seen at a slant); false on a GL error.
+bool MakeMipmaps(GpuTexture& texture);
 // A texture of the given size whose pixels are made and uploaded at its first
 // Name(); null when no texture of that size can be made.
 std::shared_ptr<GpuTexture> MakeDeferredTexture(int width, int height, PixelSource pixels);

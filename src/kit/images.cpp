@@ -83,6 +83,17 @@ void ReleaseAllImages() {
     g_backBufferRecord = ImageRecord{};
 }
 
+std::shared_ptr<GpuTexture> LoadPictureTexture(std::string_view path) {
+    if (!GlContextAlive()) return nullptr;
+    std::string bytes;
+    if (!ReadWholeFile(NativePath(path), &bytes)) return nullptr;
+    SDL_Surface* rgba = DecodePicture(bytes);
+    if (!rgba) return nullptr;
+    auto texture = MakeGpuTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
 KitImage LoadImageFile(std::string_view path) {
     if (!GlContextAlive()) return -1;
     auto bytes = std::make_shared<std::string>();

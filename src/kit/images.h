@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "kit/gpu_texture.h"
 #include "kit/kit.h"
@@ -17,4 +18,7 @@ struct ImageRecord {
 // Null for a bad or deleted handle; kBackBuffer names the back buffer.
 const ImageRecord* FindImage(KitImage image);
 KitImage AddImage(ImageRecord record);
+// A picture file as a texture (black is transparent in pictures without
+// alpha); null when it cannot be read. LoadImageFile and the models' textures.
+std::shared_ptr<GpuTexture> LoadPictureTexture(std::string_view path);
 void ReleaseAllImages();

@@ -170,11 +170,67 @@ void SeedRandom(int seed);
 uint32_t RandomStateDigest();
 
 // ---------------------------------------------------------------------------
-// Models (the 3D field background draws them)
+// 3D drawing (the field background): models, polygons, camera and fog
+//
+// World axes: x right, y up, z into the screen. 3D draws go into the current
+// draw target and its clip, over what is already there; they ignore the 2D
+// blend mode and tint and always blend by their own alpha (texture x material
+// colour x model opacity). Consecutive model draws under the same camera,
+// fog, alpha test and depth test are sent to the GPU together, one draw call
+// per model material, whatever their number.
 
+// A model file (.mqo or .x) with its textures, which go to the GPU here once.
 KitModel LoadModel(std::string_view path);
 int DeleteModel(KitModel model);
+// Draws the model with its current scale, rotation, position and opacity.
 int DrawModel(KitModel model);
+// The model's transform: scaled, turned about x, then y, then z (radians;
+// +y turns +z toward +x), then moved to the position.
+int SetModelScale(KitModel model, float x, float y, float z);
+int SetModelPosition(KitModel model, float x, float y, float z);
+int SetModelRotation(KitModel model, float x, float y, float z);
+int SetModelOpacity(KitModel model, float opacity);  // 0..1, default 1
+// Per-model settings: faces seen from behind are left out (default off);
+// the model tests and writes the depth buffer while the depth test is on
+// (default on).
+int SetModelCulling(KitModel model, bool on);
+int SetModelDepthBuffer(KitModel model, bool on);
+
+// The camera stands at position looking at target; up need not be exact.
+int SetCamera(float x, float y, float z, float targetX, float targetY, float targetZ, float upX, float upY,
+              float upZ);
+int SetCameraCentre(float x, float y);  // the target pixel the view axis goes through
+int SetCameraFov(float radians);        // vertical field of view over the target's height
+int SetCameraNearFar(float nearZ, float farZ);
+
+// Linear fog by depth along the view axis: none at start, all fog colour at end.
+int SetFogEnabled(bool on);
+int SetFogColour(int r, int g, int b);
+int SetFogRange(float start, float end);
+
+// 3D pixels whose alpha (texture x material, 0..255, before the opacity)
+// does not pass compare-with-reference are not drawn. The default drops
+// only fully transparent pixels.
+enum KitCompare {
+    kCompareNever, kCompareLess, kCompareEqual, kCompareLessEqual,
+    kCompareGreater, kCompareNotEqual, kCompareGreaterEqual, kCompareAlways,
+};
+int SetAlphaTest(int compare, int reference);
+void ResetAlphaTest();  // greater than 0
+int SetDepthTest(bool on);  // test and write the target's depth buffer (default off)
+// Clears the current target's depth buffer (2D drawing leaves it as it was).
+int ClearDepthBuffer();
+
+struct KitVertex3D {
+    float x, y, z;
+    float nx, ny, nz;  // kept for the caller; the kit does no lighting
+    uint8_t r, g, b, a;
+    float u, v;  // over the picture, v down from its top
+};
+// Triangles of three indices each, textured with picture (-1: untextured);
+// transparent=false ignores the picture's alpha.
+int DrawPolygons3D(const KitVertex3D* vertices, int vertexCount, const uint16_t* indices, int indexCount,
+                   KitImage picture, bool transparent);
 
 // ---------------------------------------------------------------------------
 // Log file, message boxes, screen

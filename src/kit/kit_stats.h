@@ -3,4 +3,5 @@
 
 #include <cstdint>
 
-int64_t KitDrawCallCount();  // GPU draw calls of 2D drawing since the kit started
+int64_t KitDrawCallCount();  // GPU draw calls (2D runs and 3D draws) since the kit started
+void CountKitDrawCall();     // called by every piece of the kit that issues a draw call

@@ -66,13 +66,13 @@ GLuint Compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-bool BuildSpriteProgram(SpriteProgram* out) {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexSource);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentSource);
+GLuint LinkShaderProgram(const char* vertexSource, const char* fragmentSource) {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (!vertex || !fragment) {
         if (vertex) glDeleteShader(vertex);
         if (fragment) glDeleteShader(fragment);
-        return false;
+        return 0;
     }
     GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
@@ -84,8 +84,14 @@ bool BuildSpriteProgram(SpriteProgram* out) {
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (!ok) {
         glDeleteProgram(program);
-        return false;
+        return 0;
     }
+    return program;
+}
+
+bool BuildSpriteProgram(SpriteProgram* out) {
+    const GLuint program = LinkShaderProgram(kVertexSource, kFragmentSource);
+    if (!program) return false;
     out->program = program;
     out->targetSize = glGetUniformLocation(program, "uTargetSize");
     out->texture = glGetUniformLocation(program, "uTexture");

@@ -18,3 +18,6 @@ constexpr int kShaderModeCopy = 2;      // colour premultiplied, written without
 constexpr GLuint kAttribPosition = 0, kAttribTexCoord = 1, kAttribColor = 2, kAttribFlags = 3;
 
 bool BuildSpriteProgram(SpriteProgram* out);  // false when a shader does not compile or link
+
+// Compiles and links a program from GLSL sources; 0 on failure (logged).
+GLuint LinkShaderProgram(const char* vertexSource, const char* fragmentSource);

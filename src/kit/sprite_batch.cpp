@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "kit/kit_stats.h"
+#include "kit/model_queue.h"
 #include "kit/shaders.h"
 
 namespace {
@@ -126,6 +127,7 @@ void ShutdownSpriteBatch() {
 void SubmitQuad(const BatchKey& key, const SpriteVertex (&quad)[4]) {
     Batch& b = g_batch;
     if (!b.ready) return;
+    Flush3D();  // queued models lie under this quad
     // Untextured quads (rectangles) join a run of any texture, and a run that so far
     // holds only rectangles takes the texture of the first image drawn.
     const bool textureFits = key.texture == 0 || b.key.texture == 0 || key.texture == b.key.texture;
@@ -133,7 +135,7 @@ void SubmitQuad(const BatchKey& key, const SpriteVertex (&quad)[4]) {
         b.key = key;
     } else if (!textureFits || !SameState(b.key, key) ||
                b.vertices.size() >= static_cast<size_t>(kMaxQuads) * 4) {
-        FlushSprites();
+        FlushQueuedQuads();
         b.key = key;
     } else if (b.key.texture == 0) {
         b.key.texture = key.texture;
@@ -142,6 +144,11 @@ void SubmitQuad(const BatchKey& key, const SpriteVertex (&quad)[4]) {
 }
 
 void FlushSprites() {
+    Flush3D();
+    FlushQueuedQuads();
+}
+
+void FlushQueuedQuads() {
     Batch& b = g_batch;
     if (!b.ready || b.vertices.empty()) return;
     const BatchKey& k = b.key;
@@ -168,8 +175,10 @@ void FlushSprites() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.vertices.size() / 4 * 6), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     glBindSampler(0, 0);
-    ++g_drawCalls;
+    CountKitDrawCall();
     b.vertices.clear();
 }
 
 int64_t KitDrawCallCount() { return g_drawCalls; }
+
+void CountKitDrawCall() { ++g_drawCalls; }

@@ -32,4 +32,8 @@ struct BatchKey {
 bool InitSpriteBatch();
 void ShutdownSpriteBatch();
 void SubmitQuad(const BatchKey& key, const SpriteVertex (&quad)[4]);
-void FlushSprites();  // before anything else touches GL: reads, clears, presents, 3D drawing
+// Sends every queued draw, 2D and 3D: before anything else touches GL
+// (reads, clears, presents, deletions).
+void FlushSprites();
+// Sends the queued 2D quads alone (the 3D queue sends its models itself).
+void FlushQueuedQuads();

@@ -11,6 +11,7 @@
 #include "kit/images.h"
 #include "kit/instance_lock.h"
 #include "kit/kit.h"
+#include "kit/render3d.h"
 #include "kit/screen_mode.h"
 #include "kit/sprite_batch.h"
 #include "kit/system_devices.h"
@@ -26,6 +27,7 @@ bool g_ownsVideo = false;
 void ReleaseGraphics() {
     if (GlContextAlive()) {
         ReleaseAllFonts();
+        Shutdown3D();
         ReleaseAllImages();
         ReleaseBackBuffer();
         ShutdownSpriteBatch();
@@ -50,7 +52,7 @@ int KitStart() {
     g_ownsVideo = true;
     const ScreenMode& mode = CurrentScreenMode();
     const bool ok = OpenGlContext(mode.width, mode.height, !mode.windowed, options.headless, g_title) &&
-                    InitSpriteBatch() && CreateBackBuffer() && TTF_Init() == 0;
+                    InitSpriteBatch() && Init3D() && CreateBackBuffer() && TTF_Init() == 0;
     if (!ok) {
         ReleaseGraphics();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

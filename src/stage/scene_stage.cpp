@@ -33,8 +33,6 @@ bool Scene_Stage::Init(uint8_t skipFrame) {
     ResetLoopFields(skipFrame);
     CurrentStage = this;
 
-    // FIELD BACKGROUND: create the 3D field object here (its failure fails Init).
-
     state = kStagePlaying;
     newRecord = 0;
     stageFrame = 0;
@@ -71,7 +69,11 @@ bool Scene_Stage::Init(uint8_t skipFrame) {
 
     if (!LoadStageScript(spawner, p.stage)) return false;
     if (!LoadStageDialogue(dialogue, p.character, p.stage)) return false;
-    // FIELD BACKGROUND: load the stage's camera path and object map (failure fails Init).
+    // The first rows' scenery is scattered with random numbers too: drawn
+    // from the start time, a replay shows the same landscape. Play's own
+    // numbers start from the seeding below all the same.
+    SeedRandom(p.stageStartTime);
+    if (!SetupField(field, p.stage, true)) return false;
     fieldImage = MakeScreenImage(kFieldImageWidth, kFieldImageHeight, false);
     workImageA = MakeScreenImage(kFieldImageWidth, kFieldImageHeight, false);
     workImageB = MakeScreenImage(kFieldImageWidth, kFieldImageHeight, false);
@@ -118,11 +120,11 @@ void Scene_Stage::StageEndEvent() {
 }
 
 void Scene_Stage::ReleaseCameraHold() {
-    // FIELD BACKGROUND: the held camera script goes on.
+    cameraHold = 0;
 }
 
 void Scene_Stage::SetBackgroundEvent() {
-    // FIELD BACKGROUND: the next background row adds its event objects.
+    field.eventRow = 1;
 }
 
 void Scene_Stage::OnLastLifeLost() {
@@ -159,7 +161,7 @@ void Scene_Stage::OnLastLifeLost() {
 }
 
 bool Scene_Stage::Finalize() {
-    // FIELD BACKGROUND: release the stage's field data and the field object.
+    ReleaseField(field);
     if (lists.Created()) lists.Destroy();
     ship = nullptr;
     currentBoss = nullptr;

@@ -9,6 +9,7 @@
 #include "app/menu_cursor.h"
 #include "app/name_entry.h"
 #include "app/scene.h"
+#include "effects/field_background.h"
 #include "objects/spawner.h"
 #include "objects/spawner_host.h"
 #include "records/replay_stage_files.h"
@@ -57,6 +58,8 @@ public:
     Boss* currentBoss = nullptr;
     SpawnTable spawner;
     DialoguePlayer dialogue;
+    FieldBackground field;  // the 3D background
+    uint8_t cameraHold = 0;  // the field's camera script waits for the script's camera event
     KitImage fieldImage = -1;
     KitImage workImageA = -1, workImageB = -1;  // bosses' screen effects
 

@@ -38,9 +38,7 @@ void Scene_Stage::Draw() {
     SetClipRect(0, 0, kFieldImageWidth, kFieldImageHeight);
     SetBlendMode(kBlendNone, 255);
     DrawRectangle(0, 0, kFieldImageWidth, kFieldImageHeight, MakeColor(0, 0, 0), true);
-    if (!backgroundHidden) {
-        // FIELD BACKGROUND: the 3D field and its objects.
-    }
+    if (!backgroundHidden) DrawField(field);
     SetBlendMode(kBlendNone, 255);
     if (currentBoss != nullptr) currentBoss->DrawSpellBackground();
     if (fieldGauge > 0 || fieldAfter > 0) DrawFieldTint(*this);

@@ -36,7 +36,7 @@ void UpdateBombs(TaskList& bombs) {
 }  // namespace
 
 void Scene_Stage::PlayUpdate() {
-    // 1. FIELD BACKGROUND: the 3D field's per-frame step.
+    StepField(field, cameraHold);
     // 2. BEAMS: each beam generator's step; a false step destroys it.
     StepGenerators(lists[kListBeamGenerator]);
     StepLeaves(lists[kListLeaf]);

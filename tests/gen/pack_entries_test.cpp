@@ -141,14 +141,14 @@ TEST_F(TinyContent, EveryEntryUnscramblesToItsSourceRecords) {
     EXPECT_EQ(camera[0], RecordArray(16, {
                              Camera(50, 0, 0, 1),
                              Camera(10, 6, 1, 0),
-                             Camera(61, 0, 0, 0),
+                             Camera(61, 0, 0, 1),
                              Camera(21, -30, 1, 120),
                              Camera(20, 5, 0, 0),
-                             Camera(60, 0, 0, 0),
+                             Camera(60, 0, 0, 1),  // its own batch: after the pitch, not cutting it short
                              Camera(50, 0, 0, 3),
                              Camera(1, 300, 1, 0),
-                             Camera(61, 0, 0, 0),
-                             Camera(61, 0, 0, 0),
+                             Camera(61, 0, 0, 1),
+                             Camera(61, 0, 0, 1),
                          }));
 
     auto objmap = LoadEntries(out / "dat/objmap.dat", kObjMapPackKey);

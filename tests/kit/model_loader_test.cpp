@@ -238,11 +238,12 @@ TEST_F(ModelLoader, TruncatedGarbageAndMissingFilesAreRefused) {
 TEST_F(ModelLoader, DeleteFreesTheHandleForReuse) {
     const KitModel tree = LoadModel("model_object\\field_tree.mqo");
     ASSERT_GE(tree, 0);
-    EXPECT_EQ(DrawModel(tree), 0);
+    EXPECT_EQ(SetModelScale(tree, 2, 2, 2), 0);
+    EXPECT_EQ(DrawModel(tree), -1) << "without the kit started there is nothing to draw into";
     EXPECT_EQ(DeleteModel(tree), 0);
     EXPECT_EQ(GetModelMesh(tree), nullptr);
     EXPECT_EQ(DeleteModel(tree), -1);
-    EXPECT_EQ(DrawModel(tree), -1);
+    EXPECT_EQ(SetModelScale(tree, 2, 2, 2), -1);
     const KitModel again = LoadModel("model_object\\field_rice.x");
     EXPECT_EQ(again, tree);
     EXPECT_EQ(DeleteModel(again), 0);

@@ -25,6 +25,7 @@ protected:
     MyShip& Ready(int character, float x = 210.0f, float y = 470.0f) {
         PlayState.character = static_cast<uint16_t>(character);
         Start();
+        stage->backgroundHidden = 1;  // the pictures are measured against a black field
         for (int i = 0; i < 130; ++i) Frame();
         // The stage title's notice and pieces would lie over the bombs.
         stage->lists[kListNotice].DestroyAll();

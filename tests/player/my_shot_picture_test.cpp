@@ -27,6 +27,7 @@ protected:
     MyShip& Ready(int character, bool supportB) {
         PlayState.character = static_cast<uint16_t>(character);
         Start();
+        stage->backgroundHidden = 1;  // the pictures are measured against a black field
         for (int i = 0; i < 130; ++i) Frame();
         stage->lists[kListNotice].DestroyAll();
         stage->lists[kListParticle].DestroyAll();

@@ -23,6 +23,7 @@ protected:
     MyShip& Begin(int character = 0) {
         PlayState.character = static_cast<uint16_t>(character);
         Start(0, 1, 2);
+        stage->backgroundHidden = 1;  // the pictures are measured against a black field
         for (int f = 0; f < 40; ++f) Frame();
         EXPECT_NE(stage->ship, nullptr);
         return *stage->ship;

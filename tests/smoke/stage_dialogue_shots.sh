@@ -24,6 +24,7 @@ cat >short/stage/stage1.txt <<'STAGE'
 60    info 110 value=1
 90    info 100
 1210  boss Trebbit1
+1215  event camera
 1700  bomb enemies
 1700  bomb bullets
 1700  event camera

@@ -1,7 +1,8 @@
 // A recorded stage played back from its saved replay, and the same input
 // played twice, reproduce frame for frame: the frame input, the bullets the
 // seeded generator sends out, the enemies and items of the stage script, the
-// beams and rings, the ship, the boss, the play state and the pictures. The
+// beams and rings, the ship, the boss, the 3D background's camera and
+// scenery, the play state and the pictures. The
 // ship switches, slows, shoots and bombs, the rain fixture's aimed colour A,
 // colour B and plain bullets make it absorb, graze and be hit, and the beams
 // fixture's beams (every mode, one turning) and rings, keyed to the ship, do
@@ -63,6 +64,7 @@ struct FrameTrace {
     uint64_t itemHash = 0;    // position, velocity and state of every item
     uint64_t shipHash = 0;    // the ship's position, velocity, state, support and circle
     uint32_t fieldGauge = 0;
+    uint64_t backgroundHash = 0;  // the camera, the script's place and every scenery slot
     int beamSegments = 0, rings = 0;
     uint64_t beamHash = 0;    // every segment's position, width and hit bits; every ring's place and growth
     // The boss in play: phase, attack, hit points, frames left; -1 when none.
@@ -77,7 +79,7 @@ struct FrameTrace {
                shipHash == o.shipHash && fieldGauge == o.fieldGauge && beamSegments == o.beamSegments &&
                rings == o.rings && beamHash == o.beamHash && bossPhase == o.bossPhase &&
                bossAttack == o.bossAttack && bossHp == o.bossHp && bossTimer == o.bossTimer &&
-               bossHash == o.bossHash;
+               bossHash == o.bossHash && backgroundHash == o.backgroundHash;
     }
 };
 
@@ -107,6 +109,7 @@ std::string PlayFields(const PlayStateRecord& copy) {
 // What the recorded run went through, so a passing comparison means something.
 struct RunEvents {
     bool slowed = false, switched = false, hit = false;
+    bool cameraHeld = false;  // the background's camera waited for the script's camera event
     int maxBeamSegments = 0, maxRings = 0;
     int mostEnemies = 0, mostItems = 0;
     int bossFrames = 0;        // frames with a boss in play
@@ -248,6 +251,19 @@ protected:
             HashBytes(s, &ship.switchLockout, sizeof ship.switchLockout);
             t.shipHash = s;
             t.fieldGauge = stage->fieldGauge;
+            const FieldBackground& bg = stage->field;
+            uint64_t bgh = 1469598103934665603ull;
+            for (float v : {bg.camX, bg.camY, bg.speed, bg.yaw, bg.pitch, bg.roll, bg.fogStart, bg.fogEnd, bg.fogR,
+                            bg.brightness, bg.rowZ})
+                HashBytes(bgh, &v, sizeof v);
+            HashBytes(bgh, &bg.scriptPos, sizeof bg.scriptPos);
+            HashBytes(bgh, &bg.framesLeft, sizeof bg.framesLeft);
+            for (const FieldObject& o : bg.objects) {
+                if (!o.active) break;
+                for (float v : {o.x, o.y, o.z, o.rotY, o.scale}) HashBytes(bgh, &v, sizeof v);
+            }
+            t.backgroundHash = bgh;
+            trace.events.cameraHeld |= stage->cameraHold != 0;
             uint64_t b = 1469598103934665603ull;
             stage->lists[kListBeam].ForEach([&](Task& task) {
                 const auto& segment = static_cast<const PLaser&>(task);
@@ -297,6 +313,9 @@ protected:
         }
         SetShipInvulnerable(false);
         EXPECT_EQ(stage->state, kStageClear) << "the script's clear event never came";
+        EXPECT_TRUE(trace.events.cameraHeld) << "the camera should wait for the boss";
+        EXPECT_EQ(stage->cameraHold, 0) << "the script's camera event released it";
+        EXPECT_NE(stage->field.framesLeft, kCameraHeld);
         return trace;
     }
 

@@ -1,5 +1,5 @@
 // A stage scene driven frame by frame: a started headless kit working in a
-// copy of the generated run directory (pictures, fonts, text table, packs),
+// copy of the generated run directory (pictures, models, fonts, text table, packs),
 // started for each test suite.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "app/data_pack.h"
 #include "app/fonts.h"
 #include "app/input.h"
+#include "app/model_table.h"
 #include "app/picture_table.h"
 #include "app/play_state.h"
 #include "app/scene.h"
@@ -42,7 +43,7 @@ public:
         Dir() = pattern;
         namespace fs = std::filesystem;
         OldDir() = fs::current_path();
-        for (const char* sub : {"dat", "img", "model"})
+        for (const char* sub : {"dat", "img", "model", "model_base", "model_object"})
             fs::copy(fs::path(run) / sub, fs::path(Dir()) / sub, fs::copy_options::recursive);
         fs::current_path(Dir());
 
@@ -60,10 +61,13 @@ public:
         ASSERT_TRUE(LoadTextTable());
         ASSERT_TRUE(LoadAllPacks());
         ASSERT_TRUE(LoadImages());
+        ASSERT_TRUE(LoadBaseModels());
+        ASSERT_TRUE(LoadObjectModels());
         ASSERT_TRUE(CreateFonts());
     }
     static void End() {
         DeleteFonts();
+        ReleaseModels();
         ReleasePictures();
         FreeAllPacks();
         if (GameScreen != -1) DeleteImage(GameScreen);

@@ -51,7 +51,12 @@ TEST_F(StageScreens, FramedFieldBesideThePanel) {
     EXPECT_EQ(frame.g, 191);
     EXPECT_EQ(frame.b, 155);
     Pixel field = At(560, 300);
-    EXPECT_LT(field.r + field.g + field.b, 30) << "an empty field is black";
+    EXPECT_GT(field.r + field.g + field.b, 120) << "the landscape fills the field";
+    // A boss can leave the landscape out: the field is black behind the stage.
+    stage->backgroundHidden = 1;
+    Shoot("stage_play_hidden");
+    field = At(560, 300);
+    EXPECT_LT(field.r + field.g + field.b, 30);
 }
 
 TEST_F(StageScreens, PauseMenuOverTheDarkenedField) {

@@ -67,7 +67,10 @@ bool ParseCameraScript(const std::filesystem::path& source, std::string& bytes, 
                 fail("'hold' does nothing in a set-up block (end it with 'stop' first)");
                 continue;
             }
-            records.push_back(Encode(verb == "stop" ? kStopCode : kHoldCode, 0, 0, 0));
+            // A duration of 1 makes each its own batch: a command without one
+            // would join the batch before it (and cut it short) or, with no
+            // batch open, be passed over.
+            records.push_back(Encode(verb == "stop" ? kStopCode : kHoldCode, 0, 0, 1));
             if (verb == "hold") holdLines.push_back(line.number);
             if (verb == "stop" && part == Part::Timed) {
                 part = Part::Stopped;

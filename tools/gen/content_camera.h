@@ -6,6 +6,11 @@
 //   QUANTITY by VALUE over N   start a batch: change by VALUE in N frames
 //   QUANTITY to|by VALUE       join the running batch (same N frames)
 //   hold                       wait until the stage script's 'event camera'
+//                              (the batch before it runs to its end first). The
+//                              camera counts play frames and runs on while the
+//                              stage clock stands, so place a hold well before
+//                              its event's frame: an event that comes before
+//                              its hold is lost, and the hold waits for the next.
 //   base N                     switch to ground base N (1..3); the lines after it
 //                              up to the next 'stop' are its set-up block
 //   stop                       the camera stays as it is for the rest of the stage

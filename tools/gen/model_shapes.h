@@ -5,13 +5,20 @@
 
 #include "model_data.h"
 
-constexpr double kGroundWidth = 6000.0;  // world units across: past the view's edges up to the fog
+// The ground in world units once drawn at its scale: the painted middle
+// (x within +-kGroundPaintedHalf, its own picture over one segment) and the
+// wooded hills beyond it up to +-kGroundWidth / 2 (a picture repeated every
+// kHillTile units).
+constexpr double kGroundWidth = 7200.0;
+constexpr double kGroundPaintedHalf = 2000.0;
+constexpr double kHillTile = 800.0;
 
-// A ground segment spanning z = 0 .. lengthWorld and x = +-kGroundWidth / 2
-// once drawn at `scale`; flat at y = 0 where the scenery stands, rising to
-// low hills at the sides. Hills wrap along z so segments join.
-ModelData BuildGround(const std::string& name, double lengthWorld, double scale, const std::string& texture);
-ModelData BuildTree();           // about 270 units tall, trunk at the origin
-ModelData BuildBillboardTree();  // crossed quads, about 280 units tall
-ModelData BuildRicePlant();      // a clump about 70 units tall
-ModelData BuildStall();          // a wooden stall about 170 wide, facing -z
+// A ground segment spanning z = 0 .. lengthWorld once drawn at `scale`: flat
+// at y = 0 where the scenery stands, rising into hills beyond
+// flatHalfWidth. The hills follow the segment length, so segments join.
+ModelData BuildGround(const std::string& name, double lengthWorld, double scale, double flatHalfWidth,
+                      const std::string& texture, const std::string& hillTexture);
+ModelData BuildTree();           // a round-crowned maple about 280 units tall, trunk at the origin
+ModelData BuildBillboardTree();  // crossed cut-out quads of a tall ginkgo, about 300 units tall
+ModelData BuildRicePlant();      // a ripe clump about 80 units tall
+ModelData BuildStall();          // a wooden roadside stall about 170 wide, facing -z

@@ -1,18 +1,23 @@
-// The pictures the models are textured with, painted in world units so
-// each ground texture tiles seamlessly along the scroll axis.
+// The pictures the field models are textured with: an autumn countryside
+// seen from above. Ground pictures are painted in world units so each one
+// tiles seamlessly along the scroll axis.
 #pragma once
 
 #include "canvas.h"
 
-// Ground of base 1 (the meadow: road, stream, rice paddies), base 2 (the
-// forest edge) and base 3 (the deep forest); widthWorld x lengthWorld units.
+// The painted middle of a ground segment: widthWorld x lengthWorld units,
+// the top row the segment's far end. Base 1: the meadow with its road, lane,
+// stream and harvested paddies; base 2: paddies between crimson woods; base 3:
+// the forest floor.
 Canvas PaintMeadowGround(double widthWorld, double lengthWorld);
-Canvas PaintForestEdgeGround(double widthWorld, double lengthWorld);
-Canvas PaintDeepForestGround(double widthWorld, double lengthWorld);
+Canvas PaintPaddyForestGround(double widthWorld, double lengthWorld);
+Canvas PaintForestFloor(double widthWorld, double lengthWorld);
+// Wooded hills seen from above, tileUnits square, repeating every way.
+Canvas PaintHills(double tileUnits);
 
 Canvas PaintBark();
-Canvas PaintLeaves();
-Canvas PaintBillboardTree();  // on transparent background
-Canvas PaintRicePlant();      // on transparent background
+Canvas PaintMapleLeaves();    // a crown shaded from its lit top (row 0) to its underside
+Canvas PaintBillboardTree();  // a golden ginkgo, cut out
+Canvas PaintRicePlant();      // ripe stalks, cut out
 Canvas PaintWood();
 Canvas PaintAwning();
