@@ -64,16 +64,20 @@ void ReleaseAllImages() {
     g_backBufferRecord = ImageRecord{};
 }
 
-KitImage LoadImageFile(std::string_view path) {
-    if (!GlContextAlive()) return -1;
-    const std::string native = NativePath(path);
-    SDL_Surface* loaded = IMG_Load(native.c_str());
-    if (!loaded) return -1;
+SDL_Surface* DecodePictureFile(const std::string& nativePath) {
+    SDL_Surface* loaded = IMG_Load(nativePath.c_str());
+    if (!loaded) return nullptr;
     const bool hasAlpha = SurfaceHasAlpha(loaded);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
+    if (rgba && !hasAlpha) BlackToTransparent(rgba);
+    return rgba;
+}
+
+KitImage LoadImageFile(std::string_view path) {
+    if (!GlContextAlive()) return -1;
+    SDL_Surface* rgba = DecodePictureFile(NativePath(path));
     if (!rgba) return -1;
-    if (!hasAlpha) BlackToTransparent(rgba);
     auto texture = MakeGpuTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
     ImageRecord record;
     record.w = rgba->w;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "kit/gpu_texture.h"
 #include "kit/kit.h"
@@ -13,6 +14,13 @@ struct ImageRecord {
     bool hasAlpha = true;                 // false: the alpha channel is ignored (reads opaque)
     bool premultiplied = false;           // render targets with alpha hold premultiplied colour
 };
+
+struct SDL_Surface;
+
+// A picture file (any format the image library reads) as RGBA32 pixels, as
+// it is drawn: a picture without alpha gets pure black as its transparent
+// colour. Null when it cannot be read; the caller frees the surface.
+SDL_Surface* DecodePictureFile(const std::string& nativePath);
 
 // Null for a bad or deleted handle; kBackBuffer names the back buffer.
 const ImageRecord* FindImage(KitImage image);
