@@ -41,14 +41,17 @@ StageSnapshot MakeStageSnapshot() {
     return s;
 }
 
-bool RestoreStageSnapshot(const StageSnapshot& s) {
+bool StageSnapshotFits(const StageSnapshot& s) {
     // A damaged file must not put the run outside what the game indexes or
     // draws (the extend index picks a threshold; lives and bombs are icons).
     constexpr int32_t kExtendCount = static_cast<int32_t>(std::size(kExtendThresholds));
-    if (s.scoreLow < 0 || s.scoreLow >= 100000000 || s.scoreHigh < 0 || s.lives < 0 || s.lives > 9 ||
-        s.bombs < 0 || s.bombs > 8 || s.gauge < 0 || s.gauge > 50000 || s.extendIndex < 0 ||
-        s.extendIndex > kExtendCount)
-        return false;
+    return s.scoreLow >= 0 && s.scoreLow < 100000000 && s.scoreHigh >= 0 && s.lives >= 0 && s.lives <= 9 &&
+           s.bombs >= 0 && s.bombs <= 8 && s.gauge >= 0 && s.gauge <= 50000 && s.extendIndex >= 0 &&
+           s.extendIndex <= kExtendCount;
+}
+
+bool RestoreStageSnapshot(const StageSnapshot& s) {
+    if (!StageSnapshotFits(s)) return false;
     PlayStateRecord& p = PlayState;
     p.scoreLow = s.scoreLow;
     p.scoreHigh = s.scoreHigh;

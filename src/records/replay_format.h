@@ -102,6 +102,8 @@ int64_t ReplayStageBytes(int32_t runCount);
 StageSnapshot MakeStageSnapshot();
 // False (and nothing changed) when a value is outside what the game can hold.
 bool RestoreStageSnapshot(const StageSnapshot& snapshot);
+// Whether every value of a snapshot is inside what the game can hold.
+bool StageSnapshotFits(const StageSnapshot& snapshot);
 
 // The log line (UTF-8, with its line feed) for the first fault of a replay
 // header, or null when the header is sound.

@@ -161,6 +161,8 @@ TEST_F(ReplayFileTest, DamagedHeadersAreRefusedWithTheirMessages) {
         const char* message;
     };
     const char* kDamaged = "リプレイデータの破損が確認されました。";
+    // Header, table, then stage 1: snapshot, input header, runs.
+    const size_t stage2Snapshot = 120 + 32 + 52 + 28 + 4 * static_cast<size_t>(At<int32_t>(good, 144));
     const std::vector<Case> cases = {
         {"version", patched(64, int32_t{1305112}), "バージョン違いのリプレイが確認されました。"},
         {"shorter than a header", good.substr(0, 100), "バージョン違いのリプレイが確認されました。"},
@@ -173,6 +175,10 @@ TEST_F(ReplayFileTest, DamagedHeadersAreRefusedWithTheirMessages) {
         {"run count above the room", patched(148, int32_t{kInputRecordRuns + 1}), kDamaged},
         {"run count past the end", patched(144, At<int32_t>(good, 144) + 1), kDamaged},
         {"file cut short", good.substr(0, good.size() - 1), kDamaged},
+        // Values the game cannot hold, which playback refuses, so the list does too.
+        {"shot type", patched(92, uint8_t{3}), kDamaged},
+        {"stage 2's bombs", patched(stage2Snapshot + 16, int32_t{-150994944}), kDamaged},
+        {"stage 2's gauge", patched(stage2Snapshot + 32, int32_t{50001}), kDamaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
