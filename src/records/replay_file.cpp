@@ -226,6 +226,8 @@ bool ReadReplayHeader(std::istream& stream, ReplaySlotEntry& entry) {
         PracticeBlock block;
         if (!stream.read(reinterpret_cast<char*>(&block), sizeof block)) return faulty(kDamaged);
         if (block.runCount < 0 || block.runCount > kInputRecordRuns) return faulty(kDamaged);
+        // A practice is of stage 1 or 2; playback refuses any other.
+        if (h.stage < 1 || h.stage > kReplayStages) return faulty(kDamaged);
         expected += static_cast<int64_t>(sizeof block + sizeof(StageInputHeader)) + 4 * int64_t{block.runCount};
         e.finalScoreLow = block.finalScoreLow;
         e.finalScoreHigh = block.finalScoreHigh;

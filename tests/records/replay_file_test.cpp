@@ -3,6 +3,7 @@
 #include "records/replay_file.h"
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -122,6 +123,21 @@ TEST_F(ReplayFileTest, PracticeSaveHasTheBlockAndOneInputFile) {
     EXPECT_EQ(PlayState.stage, 2);
     EXPECT_EQ(PlayState.stageStartTime, start);
     EXPECT_EQ(PlayState.lives, 6);
+
+    // A practice of a stage there is none of is damaged, in the list and at playback.
+    for (uint16_t stage : {0, 3}) {
+        SCOPED_TRACE(stage);
+        std::string bytes = f;
+        std::memcpy(bytes.data() + 118, &stage, sizeof stage);
+        replaytest::WriteFile("rpy/tamvel_replay15.rpy", bytes);
+        apptest::LogTail log;
+        std::ifstream in("rpy/tamvel_replay15.rpy", std::ios::binary);
+        ReplaySlotEntry entry;
+        EXPECT_FALSE(ReadReplayHeader(in, entry));
+        EXPECT_EQ(entry.state, ReplaySlotEntry::kFaulty);
+        EXPECT_TRUE(log.Has("リプレイデータの破損が確認されました。")) << log.Text();
+        EXPECT_FALSE(LoadReplayStage(*record, settings));
+    }
 }
 
 // A missing stage file stops the save with its log line, and the slot keeps
