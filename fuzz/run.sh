@@ -6,7 +6,8 @@
 # "Fuzz options:" lines at the top of fuzz/TARGET.cpp; seed paths are
 # relative to BUILD_DIR/run (the generated content) or BUILD_DIR/fuzz-seeds.
 # Corpora grow in BUILD_DIR/fuzz-corpus/TARGET, findings land in
-# BUILD_DIR/fuzz-findings. FUZZ_FLAGS adds libFuzzer options to every run.
+# BUILD_DIR/fuzz-findings. FUZZ_FLAGS adds libFuzzer options to every run;
+# FUZZ_NICE (default 10) is the niceness the targets run at.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
@@ -44,7 +45,7 @@ for name in "${targets[@]}"; do
     read -r -a options <<<"$(sed -n 's|^// Fuzz options:||p' "$src" | sed "s|-dict=fuzz/|-dict=$here/|g")"
     scratch=$(mktemp -d /dev/shm/orrandel-fuzz.XXXXXX 2>/dev/null || mktemp -d)
     echo "== $name ($seconds s)"
-    ORRANDEL_FUZZ_SCRATCH="$scratch" nice -n 10 "$binary" "${options[@]}" ${FUZZ_FLAGS:-} \
+    ORRANDEL_FUZZ_SCRATCH="$scratch" nice -n "${FUZZ_NICE:-10}" "$binary" "${options[@]}" ${FUZZ_FLAGS:-} \
         -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -print_final_stats=1 \
         -artifact_prefix="$build/fuzz-findings/$name-" "$corpus" 2>&1 | tee "$build/fuzz-$name.log" |
         grep -E '^(#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|stat::peak_rss|==[0-9]+==ERROR|SUMMARY|.*runtime error)'
