@@ -56,9 +56,14 @@ ReplaySlotEntry EntryOf(const ReplaySaveInfo& info) {
 }
 
 // Appends a temporary stage file whole, as far as its layout says it reaches.
+// A start the game cannot hold is refused here: playback and the slot list
+// would refuse the replay, and it must not take the place of a sound one.
 bool JoinSnapshot(std::string& out, int stage) {
     std::string bytes;
     if (!ReadGameFile(StageSnapshotPath(stage), bytes) || bytes.size() < sizeof(StageSnapshot)) return false;
+    StageSnapshot snapshot;
+    std::memcpy(&snapshot, bytes.data(), sizeof snapshot);
+    if (!StageSnapshotFits(snapshot)) return false;
     out.append(bytes, 0, sizeof(StageSnapshot));
     return true;
 }

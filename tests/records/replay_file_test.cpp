@@ -2,6 +2,7 @@
 // refusing damaged headers and replays that are cut short or overlong.
 #include "records/replay_file.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/paths.h"
 #include "kit/text_encoding.h"
 #include "records/replay_stage_files.h"
 #include "stage/play_state_reset.h"
@@ -142,22 +144,47 @@ TEST_F(ReplayFileTest, PracticeSaveHasTheBlockAndOneInputFile) {
 
 // A missing stage file stops the save with its log line, and the slot keeps
 // the replay that was there before.
-TEST_F(ReplayFileTest, AMissingStageFileFailsTheSaveAndKeepsTheOldReplay) {
-    replaytest::WriteFile("rpy/tamvel_replay03.rpy", "old replay");
-    ReplaySaveInfo info = FullGame({300, 200}, 2);
-    std::filesystem::remove("dat/stage2_pry");
-    ReplaySlotEntry slot;
-    slot.state = ReplaySlotEntry::kEmpty;
-    EXPECT_FALSE(SaveReplay(2, info, slot));
-    EXPECT_EQ(slot.state, ReplaySlotEntry::kEmpty);
-    EXPECT_EQ(ReadFile("rpy/tamvel_replay03.rpy"), "old replay");
-    EXPECT_FALSE(std::filesystem::exists("rpy/tamvel_replay03.rpy.tmp"));
-    const std::string log = SaveLog();
-    EXPECT_NE(log.find("ステージ1のデータを書き出しました。\n"), std::string::npos);
-    EXPECT_NE(log.find("dat\\stage2_pryの結合に失敗しました。\n"), std::string::npos);
-    EXPECT_EQ(log.find("リプレイを正しく保存しました。"), std::string::npos);
-
+// A stage file that is missing, or whose start the game could not hold (as
+// playback and the slot list refuse it), fails the save: the old replay stays.
+TEST_F(ReplayFileTest, AMissingOrDamagedStageFileFailsTheSaveAndKeepsTheOldReplay) {
+    struct Case {
+        const char* name;
+        const char* file;
+        size_t livesOffset;  // patched to an impossible count; npos removes the file
+    };
+    const std::vector<Case> cases = {
+        {"stage 2's input missing", "dat\\stage2_pry", std::string::npos},
+        {"stage 2's start with 117440515 lives", "dat\\stage2_ini", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        replaytest::WriteFile("rpy/tamvel_replay03.rpy", "old replay");
+        std::filesystem::remove("dat/saveReplayLog.txt");
+        ReplaySaveInfo info = FullGame({300, 200}, 2);
+        const std::string native = NativePath(c.file);
+        if (c.livesOffset == std::string::npos) {
+            std::filesystem::remove(native);
+        } else {
+            std::string bytes = ReadFile(native);
+            const int32_t lives = 0x07000003;
+            std::memcpy(bytes.data() + c.livesOffset, &lives, sizeof lives);
+            replaytest::WriteFile(native, bytes);
+        }
+        ReplaySlotEntry slot;
+        slot.state = ReplaySlotEntry::kEmpty;
+        EXPECT_FALSE(SaveReplay(2, info, slot));
+        EXPECT_EQ(slot.state, ReplaySlotEntry::kEmpty);
+        EXPECT_EQ(ReadFile("rpy/tamvel_replay03.rpy"), "old replay");
+        EXPECT_FALSE(std::filesystem::exists("rpy/tamvel_replay03.rpy.tmp"));
+        const std::string log = SaveLog();
+        EXPECT_NE(log.find("ステージ1のデータを書き出しました。\n"), std::string::npos);
+        EXPECT_NE(log.find(std::string(c.file) + "の結合に失敗しました。\n"), std::string::npos);
+        EXPECT_EQ(log.find("リプレイを正しく保存しました。"), std::string::npos);
+    }
     // Gathering for the menu already fails without the file.
+    FullGame({300, 200}, 2);
+    std::filesystem::remove("dat/stage2_pry");
+    ReplaySaveInfo info;
     EXPECT_FALSE(GatherReplaySaveInfo(info));
 }
 
