@@ -1,8 +1,10 @@
 // One frame of play with every stage list full: 4095 bullets, 2999 beam
-// segments, 2999 particles, 1023 items and 99 enemies. Reports the time of
-// the stage's own update (Scene_Stage::Update: input, the play update in the
-// stage's list order, the end-of-frame checks) and the heap allocations made
-// during the frames, counted by the global operator new below.
+// segments, 2999 particles, 1023 items flying to the ship, 99 enemies of the
+// first set firing on Overdrive and a full list of 299 shots. Reports the
+// time of the stage's own update (Scene_Stage::Update: input, the play update
+// in the stage's list order with every collision pass, the end-of-frame
+// checks) and the heap allocations made during the frames, counted by the
+// global operator new below.
 //
 // Run: ./bench_stage_update (from the build directory, or with ORRANDEL_RUN_DIR
 // set; the stage only needs the kit, not the generated files).
@@ -18,35 +20,24 @@
 #include "app/play_state.h"
 #include "app/scene.h"
 #include "kit/kit.h"
+#include "objects/attack.h"
 #include "objects/character.h"
+#include "objects/enemies/crow1.h"
+#include "objects/enemies/kedama1.h"
+#include "objects/enemies/tengu1.h"
 #include "objects/enemy_base.h"
 #include "objects/eshot.h"
 #include "objects/game_math.h"
+#include "objects/item.h"
+#include "player/my_shot.h"
 #include "stage/scene_stage.h"
 
+#include "allocation_count.h"
 #include "headless_kit.h"
 
-// The replacement pairs malloc with free; g++ cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
 
-std::atomic<bool> countAllocations{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (countAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-// Stand-ins for the kinds that have no class yet: each does a little of its
+// Stand-ins for the particles and beam segments: each does a little of its
 // kind's work per frame and stays on the field, so the lists stay full.
 class Drifter : public Character {  // a particle: fades and drifts
 public:
@@ -60,9 +51,11 @@ public:
     float alpha = 1.0f;
 };
 
-class BeamSegment : public Character {  // a beam piece: follows its angle
+class BeamSegment : public Attack {  // a beam piece: follows its angle, harmless
 public:
-    BeamSegment(TaskList& list, float x, float y, float angle) : Character(list, x, y), angle(angle) {}
+    BeamSegment(TaskList& list, float x, float y, float angle) : Attack(list, x, y, 0.0f, 0.0f), angle(angle) {
+        noHit = kAttackNoHit;
+    }
     void Update() override {
         angle = WrapAngle(angle + 0.01f);
         vx = 0.5f * SinF(angle);
@@ -70,23 +63,6 @@ public:
     }
     bool CheckAlive() override { return true; }
     float angle;
-};
-
-class Pickup : public Character {  // an item: falls, bounded at the bottom
-public:
-    Pickup(TaskList& list, float x, float y) : Character(list, x, y, 0.0f, -1.5f) {}
-    void Update() override {
-        vy = vy < 2.5f ? vy + 0.05f : 2.5f;
-        if (y > 530.0f) y = 10.0f;
-    }
-    bool CheckAlive() override { return true; }
-};
-
-class Target : public Enemy {  // an enemy that sways and fires nothing
-public:
-    Target(TaskList& list, float x, float y) : Enemy(list, x, y, 100, 6) {}
-    void Update() override { vx = 0.8f * SinF(static_cast<float>(count) * 0.05f); }
-    bool CheckAlive() override { return true; }
 };
 
 // Bullets that stay: straight bullets bouncing off the walls and turning
@@ -103,6 +79,26 @@ EShotDesc Bullet(int i) {
     return d;
 }
 
+// Enemies that stay on the field and keep firing: hovering crows, still
+// fuzzballs and tengus held in their attack, none of which a shot can finish.
+Enemy* SpawnFiringEnemy(TaskList& enemies, int i, float x, float y) {
+    Enemy* e = nullptr;
+    switch (i % 3) {
+        case 0: e = Spawn<Crow1>(enemies, x, y, uint8_t{2}); break;
+        case 1: e = Spawn<Kedama1>(enemies, x, y, uint8_t{2}, i % 2 == 0); break;
+        default: e = Spawn<Tengu1>(enemies, x, y - 1.0f, i % 2 == 0); break;
+    }
+    if (e != nullptr) e->hp = 1 << 30;
+    return e;
+}
+
+// Keeps the tengus attacking rather than climbing away.
+void HoldTengus(TaskList& enemies) {
+    enemies.ForEach([](Task& t) {
+        if (auto* tengu = dynamic_cast<Tengu1*>(&t); tengu != nullptr && tengu->timer > 280) tengu->timer = 1;
+    });
+}
+
 // Refills every list to its capacity; how many objects it added.
 int Fill(Scene_Stage& stage, int& next) {
     int added = 0;
@@ -110,8 +106,18 @@ int Fill(Scene_Stage& stage, int& next) {
     auto spot = [&next](int m) { return static_cast<float>(10 + (next++ * m) % 400); };
     while (Spawn<Drifter>(stage.lists[kListParticle], spot(37), spot(53), 0.7f, -0.4f)) ++added;
     while (Spawn<BeamSegment>(stage.lists[kListBeam], spot(41), spot(29), spot(7) * 0.01f)) ++added;
-    while (Spawn<Pickup>(stage.lists[kListItem], spot(31), spot(43))) ++added;
-    while (Spawn<Target>(stage.lists[kListEnemy], spot(19), spot(11) * 0.5f)) ++added;
+    TaskList& items = stage.lists[kListItem];
+    while (void* node = items.TakeNode()) {
+        Item* item = InitItem(node, spot(31), spot(43), false, 0.0f, static_cast<uint8_t>(next % 8));
+        item->attracted = 1;
+        ++added;
+    }
+    while (SpawnFiringEnemy(stage.lists[kListEnemy], next, spot(19), 60.0f + spot(11) * 0.5f)) ++next, ++added;
+    TaskList& shots = stage.lists[kListShot];
+    while (void* node = TakeShotNode(shots)) {
+        InitShot(shots, node, kShotTessaly, spot(23), 300.0f + spot(17) * 0.5f, 0.0f, -10.0f, 0);
+        ++added;
+    }
     return added;
 }
 
@@ -128,6 +134,7 @@ void BM_StageUpdate(benchmark::State& state) {
     }
     CurrentStage = stage.get();
     PlayState = PlayStateRecord{};
+    PlayState.difficulty = 5;  // Overdrive: the busiest scripts
     GameConfig = GameConfigRecord{};
     SeedRandom(1);
     stage->frameCount = 10;  // past the music start
@@ -135,7 +142,7 @@ void BM_StageUpdate(benchmark::State& state) {
     Fill(*stage, next);
     const int objects = stage->lists[kListBullet].LiveCount() + stage->lists[kListParticle].LiveCount() +
                         stage->lists[kListBeam].LiveCount() + stage->lists[kListItem].LiveCount() +
-                        stage->lists[kListEnemy].LiveCount();
+                        stage->lists[kListEnemy].LiveCount() + stage->lists[kListShot].LiveCount();
 
     int64_t frames = 0, refilled = 0;
     long counted = 0;
@@ -149,7 +156,8 @@ void BM_StageUpdate(benchmark::State& state) {
         counted += allocations.load();
         ++frames;
         state.PauseTiming();
-        refilled += Fill(*stage, next);  // bullets that left the field come back
+        refilled += Fill(*stage, next);  // what left the field or was picked up comes back
+        HoldTengus(stage->lists[kListEnemy]);
         state.ResumeTiming();
     }
     state.counters["objects"] = objects;

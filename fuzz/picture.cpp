@@ -8,15 +8,14 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "kit/images.h"
-#include "kit/paths.h"
 #include "support/fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     StartFuzzScratch();
-    PutGameFile("img\\fuzz.png", data, size);
-    SDL_Surface* rgba = DecodePictureFile(NativePath("img\\fuzz.png"));
+    SDL_Surface* rgba = DecodePicture(std::string(reinterpret_cast<const char*>(data), size));
     if (!rgba) return 0;
     if (rgba->w <= 0 || rgba->h <= 0 || rgba->pitch < rgba->w * 4) std::abort();
     // Every pixel is there to be read (the texture upload reads them all).
@@ -25,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int y = 0; y < rgba->h; ++y) sum += rows[size_t(y) * size_t(rgba->pitch) + size_t(rgba->w) * 4 - 1];
     SDL_FreeSurface(rgba);
     static volatile unsigned sink;
-    sink = sum;  // keeps the reads
+    sink = sink + sum;  // keeps the reads
     return 0;
 }

@@ -1,10 +1,15 @@
 #include "app/headless_fixtures.h"
 
+#include <algorithm>
+
 #include "app/scene.h"
+#include "effects/barrier.h"
 #include "objects/attack.h"
 #include "objects/eshot.h"
 #include "objects/eshot_graphics.h"
 #include "objects/game_math.h"
+#include "objects/plaser.h"
+#include "objects/plaser_generator.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 
@@ -149,12 +154,83 @@ void FireAbsorb(int f, float sx, float sy) {
                kAbsorbGraphics[f % kAbsorbGraphicCount]);
 }
 
+// --- beams -----------------------------------------------------------------
+
+// One cycle (c = 0..599 of each 600 play frames), for a still ship with
+// support A at its start:
+//   c 0     a streaming beam of colour A at the ship (its circle absorbs it)
+//           and one of colour B that passes 24 pixels beside it (grazed),
+//           both with an 80-frame warm-up, running for 200 frames;
+//   c 40    a wide beam of colour B from the left edge sweeping across the
+//           middle of the field (turning), running for 200 frames;
+//   c 200   three rings: a purple one that grows and a red one, placed till
+//           c 400, then fading, and a blue one over the ship's start, placed
+//           for 60 frames only: it grows, hurts a still ship once and fades;
+//   c 420   two whips from the top: a plain one at the ship (it hits) and one
+//           of colour A beside it.
+constexpr int kBeamCycle = 600;
+constexpr Point kBeamLeft = {60.0f, 40.0f}, kBeamRight = {360.0f, 40.0f}, kBeamTop = {210.0f, 24.0f};
+constexpr Point kSweepSource = {12.0f, 300.0f};
+constexpr float kGrazeLane = 24.0f;  // inside the graze margin, outside the hit circle
+constexpr int kSweepStart = 40;
+constexpr int kRingsStart = 200, kRingsEnd = 400, kShipRingEnd = 260;
+constexpr int kWhipsStart = 420;
+
+float AimFrom(Point from, float sx, float sy) { return AngleTo(from.x, from.y, sx, sy); }
+
+void StartBeams(int c, float sx, float sy) {
+    if (c == 0) {
+        CreateBeamGenerator(kBeamLeft.x, kBeamLeft.y, AimFrom(kBeamLeft, sx, sy), 200, 80, 6.0f, kBeamStream, 0,
+                            kBeamFixed, 0.0f);
+        // Turned off the ship by the angle that puts the lane at the ship's distance.
+        const float lane = kGrazeLane / Distance(kBeamRight.x, kBeamRight.y, sx, sy);
+        CreateBeamGenerator(kBeamRight.x, kBeamRight.y, AimFrom(kBeamRight, sx, sy) + lane, 200, 80, 5.0f,
+                            kBeamStreamFree, 1, kBeamFixed, 0.0f);
+    }
+    if (c == kSweepStart)
+        CreateBeamGenerator(kSweepSource.x, kSweepSource.y, 2.2f, 200, 60, 4.0f, kBeamStream, 5, kBeamTurning,
+                            -0.003f);
+    if (c == kWhipsStart) {
+        CreateBeamGenerator(kBeamTop.x, kBeamTop.y, AimFrom(kBeamTop, sx, sy), 50, 1, 7.0f, kBeamWhip, 7,
+                            kBeamFixed, 0.0f);
+        CreateBeamGenerator(kBeamRight.x, kBeamRight.y, AimFrom(kBeamRight, sx - 40.0f, sy), 50, 1, 6.0f,
+                            kBeamWhip, 4, kBeamFixed, 0.0f);
+    }
+}
+
+// The fixture's rings carry no owner and one colour each, so each frame
+// finds its own without keeping anything between frames.
+void PlaceRings(int c) {
+    const bool wide = c >= kRingsStart && c < kRingsEnd;
+    const bool overShip = c >= kRingsStart && c < kShipRingEnd;
+    if (c == kRingsStart)
+        for (int32_t colour : {kRingPurple, kRingRed, kRingBlue}) CreateBarrier(nullptr, colour, 32.0f);
+    if (!wide || CurrentStage == nullptr) return;
+    CurrentStage->lists[kListBarrier].ForEach([&](Task& t) {
+        Barrier& ring = static_cast<Barrier&>(t);
+        if (ring.owner != nullptr) return;
+        if (ring.colour == kRingPurple)
+            PlaceBarrier(ring, 32.0f + static_cast<float>(std::min(c - kRingsStart, 48)), 110.0f, 200.0f);
+        else if (ring.colour == kRingRed)
+            PlaceBarrier(ring, 40.0f, 310.0f, 200.0f);
+        else if (overShip)
+            PlaceBarrier(ring, 30.0f, kShipStartX, kShipStartY);
+    });
+}
+
+void FireBeams(int f, float sx, float sy) {
+    const int c = (f - 1) % kBeamCycle;
+    StartBeams(c, sx, sy);
+    PlaceRings(c);
+}
+
 }  // namespace
 
 bool ParseBulletFixture(const std::string& name, BulletFixture* fixture) {
     if (name == "gallery") *fixture = BulletFixture::kGallery;
     else if (name == "rain") *fixture = BulletFixture::kRain;
     else if (name == "absorb") *fixture = BulletFixture::kAbsorb;
+    else if (name == "beams") *fixture = BulletFixture::kBeams;
     else return false;
     return true;
 }
@@ -169,6 +245,9 @@ void FireFixtureFrame(BulletFixture fixture, int playFrame, float shipX, float s
             break;
         case BulletFixture::kAbsorb:
             FireAbsorb(playFrame, shipX, shipY);
+            break;
+        case BulletFixture::kBeams:
+            FireBeams(playFrame, shipX, shipY);
             break;
         case BulletFixture::kNone:
             break;
@@ -191,3 +270,15 @@ void FixtureDriver::AfterFrame() {
     if (stage->state != kStagePlaying) return;
     FireFixtureFrame(fixture_, ship.count, ship.x, ship.y);
 }
+
+namespace {
+
+bool g_shipInvulnerable = false;
+
+}  // namespace
+
+bool IsShipFixture(const std::string& name) { return name == "invulnerable"; }
+
+void SetShipInvulnerable(bool on) { g_shipInvulnerable = on; }
+
+bool ShipInvulnerable() { return g_shipInvulnerable; }

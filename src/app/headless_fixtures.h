@@ -1,7 +1,7 @@
-// Bullet fixtures of the headless runner: enemy bullets fired into a running
-// stage from fixed points, with no enemy behind them, so the ship's bullet
-// tests can be played and looked at before the stages have enemies. Every
-// bullet follows from the play frame and the ship's position alone; the
+// Bullet fixtures of the headless runner: enemy bullets, beams and rings put
+// into a running stage from fixed points, with no enemy behind them, so the
+// ship's tests can be played and looked at before the stages have enemies.
+// Everything follows from the play frame and the ship's position alone; the
 // kit's generator is never drawn from, so the game's own draws stay as they
 // are and a recorded run replays with the same fixture.
 #pragma once
@@ -16,14 +16,15 @@ enum class BulletFixture {
     kGallery,  // every bullet graphic standing still in a grid across the upper field
     kRain,     // streams at and around the ship: colour A, colour B, plain and large
     kAbsorb,   // colour A only, at the ship: the gauge fills and a release can follow
+    kBeams,    // beams of every segment mode (one turning) and three rings, in a 600-frame cycle
 };
 
-// "gallery", "rain" or "absorb"; false for any other name.
+// "gallery", "rain", "absorb" or "beams"; false for any other name.
 bool ParseBulletFixture(const std::string& name, BulletFixture* fixture);
 
 // The bullets of one play frame (the first play frame is 1), aimed at the
-// ship at (shipX, shipY). Needs a running stage's bullet list; bullets that
-// find no node are dropped, as an enemy's would be.
+// ship at (shipX, shipY). Needs a running stage's lists; bullets, beams and
+// rings that find no node are dropped, as an enemy's would be.
 void FireFixtureFrame(BulletFixture fixture, int playFrame, float shipX, float shipY);
 
 // Runs a fixture from the scene loop: after every loop pass in which a stage
@@ -41,3 +42,10 @@ private:
     int32_t lastStageFrameCount_ = 0;
     int32_t lastShipCount_ = -1;
 };
+
+// The ship fixture "invulnerable": enemy bullets pass through the ship, while
+// its circle absorbs and it grazes as usual. Only the runner turns it on; a
+// game started any other way never has it.
+bool IsShipFixture(const std::string& name);  // "invulnerable"
+void SetShipInvulnerable(bool on);
+bool ShipInvulnerable();

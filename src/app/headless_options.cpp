@@ -27,9 +27,15 @@ const char* const kHeadlessUsage =
     "  --fixture NAME      fire enemy bullets into every stage in play, from fixed\n"
     "                      points, the same on every run: 'gallery' (every bullet\n"
     "                      graphic standing in a grid), 'rain' (colour A, colour B,\n"
-    "                      plain and large bullets at and around the ship) or\n"
-    "                      'absorb' (colour A only, at the ship)\n"
+    "                      plain and large bullets at and around the ship),\n"
+    "                      'absorb' (colour A only, at the ship) or 'beams' (beams\n"
+    "                      of every kind and rings, at and around the ship);\n"
+    "                      repeatable, and 'invulnerable' lets enemy bullets pass\n"
+    "                      through the ship (absorbing and grazing stay as they are)\n"
     "  --realtime          real clock and waits instead of the virtual clock\n"
+    "  --draw-all          draw every frame; by default only the frames and caution\n"
+    "                      steps a shot asks for are drawn (play does not depend on\n"
+    "                      drawing, so the state and the shots are the same)\n"
     "  --help              this text\n"
     "Exit codes: 0 normal end, 255 the game failed, 2 bad options or input file,\n"
     "1 a requested shot or state dump could not be written.\n";
@@ -47,6 +53,12 @@ bool ParsePositive(const std::string& text, int* value) {
 }
 
 }  // namespace
+
+bool ShotAt(const std::vector<HeadlessShot>& shots, int frame) {
+    for (const HeadlessShot& shot : shots)
+        if (shot.frame == frame) return true;
+    return false;
+}
 
 bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* options,
                           std::string* error) {
@@ -66,6 +78,8 @@ bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* op
             options->help = true;
         } else if (arg == "--realtime") {
             options->realtime = true;
+        } else if (arg == "--draw-all") {
+            options->drawAll = true;
         } else if (arg == "--frames") {
             if (!value(&v)) return false;
             if (!ParsePositive(v, &options->frames)) {
@@ -78,8 +92,10 @@ bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* op
             if (!value(&options->dumpStateFile)) return false;
         } else if (arg == "--fixture") {
             if (!value(&v)) return false;
-            if (!ParseBulletFixture(v, &options->fixture)) {
-                *error = "--fixture wants gallery, rain or absorb, not '" + v + "'";
+            if (IsShipFixture(v)) {
+                options->invulnerable = true;
+            } else if (!ParseBulletFixture(v, &options->fixture)) {
+                *error = "--fixture wants gallery, rain, absorb, beams or invulnerable, not '" + v + "'";
                 return false;
             }
         } else if (arg == "--shot") {

@@ -57,6 +57,7 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
     field("replaySavable", p.replaySavable);
     field("replaySlot", p.replaySlot);
     field("replayWriteFailed", p.replayWriteFailed);
+    if (watch != nullptr) field("randomDigest", watch->randomDigest);
     if (watch != nullptr && watch->seen) {
         const StageWatch& w = *watch;
         field("stageState", w.stageState);
@@ -65,7 +66,26 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
         field("fieldGauge", w.fieldGauge);
         field("bullets", w.bullets);
         field("maxBullets", w.maxBullets);
+        field("beamSegments", w.beamSegments);
+        field("maxBeamSegments", w.maxBeamSegments);
+        field("rings", w.rings);
+        field("maxRings", w.maxRings);
+        field("enemies", w.enemies);
+        field("maxEnemies", w.maxEnemies);
+        field("items", w.items);
+        field("maxItems", w.maxItems);
         field("shipHits", w.shipHits);
+        name("bossClass");
+        json += std::string("\"") + w.bossClass + "\"";
+        field("bossesMet", w.bossesMet);
+        if (w.bossClass[0] != '\0') {
+            field("bossAttack", w.bossAttack);
+            field("bossPhase", w.bossPhase);
+            field("bossHp", w.bossHp);
+            field("bossTimer", w.bossTimer);
+        }
+        field("objects", w.objects);
+        field("objectsDigest", w.objectsDigest);
         if (w.shipPresent) {
             field("shipState", w.shipState);
             field("shipStateTimer", w.shipStateTimer);

@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "kit/draw_state.h"
+#include "kit/file_read.h"
 #include "kit/gl_context.h"
 #include "kit/paths.h"
 #include "kit/screen_mode.h"
@@ -38,6 +42,19 @@ void BlackToTransparent(SDL_Surface* rgba) {
 
 }  // namespace
 
+SDL_Surface* DecodePicture(const std::string& bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return nullptr;
+    SDL_Surface* loaded = IMG_Load_RW(source, 1);
+    if (!loaded) return nullptr;
+    const bool hasAlpha = SurfaceHasAlpha(loaded);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    if (!hasAlpha) BlackToTransparent(rgba);
+    return rgba;
+}
+
 const ImageRecord* FindImage(KitImage image) {
     if (image == kBackBuffer) {
         const auto& back = BackBuffer();
@@ -64,25 +81,34 @@ void ReleaseAllImages() {
     g_backBufferRecord = ImageRecord{};
 }
 
-SDL_Surface* DecodePictureFile(const std::string& nativePath) {
-    SDL_Surface* loaded = IMG_Load(nativePath.c_str());
-    if (!loaded) return nullptr;
-    const bool hasAlpha = SurfaceHasAlpha(loaded);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba && !hasAlpha) BlackToTransparent(rgba);
-    return rgba;
-}
-
 KitImage LoadImageFile(std::string_view path) {
     if (!GlContextAlive()) return -1;
-    SDL_Surface* rgba = DecodePictureFile(NativePath(path));
+    auto bytes = std::make_shared<std::string>();
+    if (!ReadWholeFile(NativePath(path), bytes.get())) return -1;
+    SDL_Surface* rgba = DecodePicture(*bytes);
     if (!rgba) return -1;
-    auto texture = MakeGpuTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
     ImageRecord record;
     record.w = rgba->w;
     record.h = rgba->h;
-    SDL_FreeSurface(rgba);
+    std::shared_ptr<GpuTexture> texture;
+    if (GetKitOptions().deferPictureUploads) {
+        SDL_FreeSurface(rgba);
+        texture = MakeDeferredTexture(record.w, record.h, [bytes = std::shared_ptr<const std::string>(bytes)] {
+            std::vector<uint8_t> pixels;
+            if (SDL_Surface* again = DecodePicture(*bytes)) {
+                pixels.resize(static_cast<size_t>(again->w) * again->h * 4);
+                for (int y = 0; y < again->h; ++y)
+                    std::memcpy(pixels.data() + static_cast<size_t>(y) * again->w * 4,
+                                static_cast<const Uint8*>(again->pixels) + y * again->pitch,
+                                static_cast<size_t>(again->w) * 4);
+                SDL_FreeSurface(again);
+            }
+            return pixels;
+        });
+    } else {
+        texture = MakeGpuTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
+        SDL_FreeSurface(rgba);
+    }
     if (!texture) return -1;
     record.texture = std::move(texture);
     return AddImage(std::move(record));

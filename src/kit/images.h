@@ -17,10 +17,11 @@ struct ImageRecord {
 
 struct SDL_Surface;
 
-// A picture file (any format the image library reads) as RGBA32 pixels, as
-// it is drawn: a picture without alpha gets pure black as its transparent
-// colour. Null when it cannot be read; the caller frees the surface.
-SDL_Surface* DecodePictureFile(const std::string& nativePath);
+// A picture file's bytes (any format the image library reads) as RGBA32
+// pixels, as it is drawn: a picture without alpha gets pure black as its
+// transparent colour. Null when the bytes are no picture; the caller frees
+// the surface.
+SDL_Surface* DecodePicture(const std::string& bytes);
 
 // Null for a bad or deleted handle; kBackBuffer names the back buffer.
 const ImageRecord* FindImage(KitImage image);

@@ -30,6 +30,10 @@ struct KitOptions {
     bool virtualClock = false;    // GetTimeMs only moves when WaitMs is called
     bool messageBoxes = true;     // false: questions answer No, notices are only logged
     bool singleInstance = false;  // KitStart fails while another instance runs
+    // Pictures loaded from files are decoded at load (a bad file still fails
+    // there) but reach the GPU only when first drawn or read: a headless run
+    // that draws little keeps little in memory.
+    bool deferPictureUploads = false;
 };
 // Before KitStart. The headless runner and tests set these; the game keeps the defaults.
 void SetKitOptions(const KitOptions& options);
@@ -107,6 +111,10 @@ int DrawImageRect(float x, float y, int srcX, int srcY, int w, int h, KitImage i
 // Corners in order: image top-left, top-right, bottom-right, bottom-left.
 int DrawImageQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
                   KitImage image, bool transparent);
+// The part (u1, v1)-(u2, v2) of the image, in fractions of its size, on a
+// quad with the corners in the same order: meshes bent over a picture.
+int DrawImageQuadPart(const float (&x)[4], const float (&y)[4], float u1, float v1, float u2, float v2,
+                      KitImage image, bool transparent);
 
 using KitColor = uint32_t;  // 0x00RRGGBB
 KitColor MakeColor(int r, int g, int b);
@@ -126,7 +134,8 @@ int GetStringWidthWithFont(std::string_view sjisText, KitFont font);
 int DeleteFont(KitFont font);
 
 // ---------------------------------------------------------------------------
-// Sounds (decoded into memory at load; up to maxPlays overlapping plays)
+// Sounds (short ones decoded into memory at load, long ones decoded while they
+// play; up to maxPlays overlapping plays)
 
 KitSound LoadSoundFile(std::string_view path, int maxPlays = 3);
 int DeleteSound(KitSound sound);
@@ -156,6 +165,9 @@ void SetPadOverride(bool enabled, uint32_t bits = 0, int x = 0, int y = 0);
 
 int Random(int n);  // 0..n inclusive
 void SeedRandom(int seed);
+// A digest of the generator's state that draws nothing (the headless state
+// dump shows it, so runs can be compared draw for draw).
+uint32_t RandomStateDigest();
 
 // ---------------------------------------------------------------------------
 // Models (the 3D field background draws them)

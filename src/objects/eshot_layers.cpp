@@ -3,27 +3,37 @@
 #include "app/config.h"
 #include "app/scene.h"
 #include "objects/attack.h"
+#include "objects/plaser_generator.h"
 #include "objects/task_list.h"
 #include "stage/scene_stage.h"
 
+LayerDraw LayerDrawFor(const uint8_t* layers, uint8_t colourA, uint8_t colourB, int layer,
+                       bool colourAActive, bool colourBActive) {
+    LayerDraw d;
+    const bool marked = (colourA && colourAActive) || (colourBActive && colourB);
+    if (marked) {
+        d.shadow = layer == layers[kLayerShadowMarked];
+        d.body = layer == layers[kLayerBodyMarked];
+        d.markedVariant = GameConfig.shotDraw != 0;
+        d.alpha = static_cast<float>(GameConfig.shotTrans) / 10.0f;
+    } else {
+        d.shadow = layer == layers[kLayerShadow];
+        d.body = layer == layers[kLayerBody];
+    }
+    return d;
+}
+
 void DrawAttackLayer(TaskList& attacks, int layer, bool colourAActive, bool colourBActive) {
-    const bool alternative = GameConfig.shotDraw != 0;
-    const float markedAlpha = static_cast<float>(GameConfig.shotTrans) / 10.0f;
     attacks.ForEach([&](Task& task) {
         Attack& b = static_cast<Attack&>(task);
-        const bool marked = (b.colourA && colourAActive) || (colourBActive && b.colourB);
-        if (marked) {
-            if (layer == b.layers[kLayerShadowMarked]) {
-                if (alternative) b.DrawShadowMarked(markedAlpha);
-                else b.DrawShadow(markedAlpha);
-            }
-            if (layer == b.layers[kLayerBodyMarked]) {
-                if (alternative) b.DrawBodyMarked(markedAlpha);
-                else b.DrawBody(markedAlpha);
-            }
-        } else {
-            if (layer == b.layers[kLayerShadow]) b.DrawShadow(1.0f);
-            if (layer == b.layers[kLayerBody]) b.DrawBody(1.0f);
+        const LayerDraw d = LayerDrawFor(b.layers, b.colourA, b.colourB, layer, colourAActive, colourBActive);
+        if (d.shadow) {
+            if (d.markedVariant) b.DrawShadowMarked(d.alpha);
+            else b.DrawShadow(d.alpha);
+        }
+        if (d.body) {
+            if (d.markedVariant) b.DrawBodyMarked(d.alpha);
+            else b.DrawBody(d.alpha);
         }
     });
 }
@@ -33,7 +43,7 @@ void DrawAttackLayers(int lo, int hi) {
     Scene_Stage& stage = *CurrentStage;
     const bool a = stage.colourAActive != 0, b = stage.colourBActive != 0;
     for (int layer = lo; layer <= hi; ++layer) {
-        // BEAM GENERATORS: their body and shadow for this layer, with the same marked test.
+        DrawGeneratorLayer(stage.lists[kListBeamGenerator], layer, a, b);
         DrawAttackLayer(stage.lists[kListBullet], layer, a, b);
         DrawAttackLayer(stage.lists[kListBeam], layer, a, b);
     }

@@ -1,6 +1,8 @@
 // The stage's bullet draw pass, layer by layer.
 #pragma once
 
+#include <cstdint>
+
 class TaskList;
 
 // Layers lo..hi of the beam generators, the bullets and the beam segments,
@@ -10,3 +12,18 @@ void DrawAttackLayers(int lo, int hi);
 
 // One layer of one list of Attack objects.
 void DrawAttackLayer(TaskList& attacks, int layer, bool colourAActive, bool colourBActive);
+
+// What an object of the bullet layers draws in one layer: its shadow and
+// body, the marked variants or the plain ones, and at which alpha.
+struct LayerDraw {
+    bool shadow = false;
+    bool body = false;
+    bool markedVariant = false;
+    float alpha = 1.0f;
+};
+// layers: body, body marked, shadow, shadow marked. Marked when the active
+// support absorbs the object's colour; a marked object is drawn in its marked
+// layers at the player's transparency, with the marked variants when the
+// player's settings ask for them.
+LayerDraw LayerDrawFor(const uint8_t* layers, uint8_t colourA, uint8_t colourB, int layer,
+                       bool colourAActive, bool colourBActive);

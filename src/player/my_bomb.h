@@ -56,8 +56,9 @@ bool BombHitsEnemy(MyBomb& bomb, Unit& unit);
 void DrawBomb(const MyBomb& bomb);
 
 // The stage's pass: every bullet of the two bullet lists that a bomb covers
-// goes, with a spark.
-void BombsVersusBullets(TaskList& bombs, TaskList& bullets, TaskList& beams);
+// goes, with a spark; then every laser generator a clearance has reached
+// starts its shutdown.
+void BombsVersusBullets(TaskList& bombs, TaskList& bullets, TaskList& beams, TaskList& generators);
 
 // Kills an enemy a bomb has finished (its death, then removal from its list);
 // silent when a boss's sweep was met in the pass: no rewards.

@@ -3,6 +3,7 @@
 #include "effects/particle.h"
 #include "objects/attack.h"
 #include "objects/enemy_base.h"
+#include "objects/plaser_generator.h"
 #include "objects/task_list.h"
 #include "player/my_bomb.h"
 
@@ -24,13 +25,21 @@ void ClearBullets(TaskList& bombs, TaskList& bullets) {
 
 }  // namespace
 
-void BombsVersusBullets(TaskList& bombs, TaskList& bullets, TaskList& beams) {
+void BombsVersusBullets(TaskList& bombs, TaskList& bullets, TaskList& beams, TaskList& generators) {
     if (bombs.Empty()) return;
     ClearBullets(bombs, bullets);
     ClearBullets(bombs, beams);
-    // Laser generators: once they exist, each generator whose position a
-    // clearance has reached (BombReachesPoint) gets its shutdown counter set
-    // to 1 if it is still 0. They are visited here, after the bullets.
+    // A generator a clearance reaches shuts down; one already shutting down
+    // keeps its counter.
+    generators.ForEach([&bombs](Task& t) {
+        PLaserGenerator& g = static_cast<PLaserGenerator&>(t);
+        Task* const end = bombs.Sentinel();
+        for (Task* m = end->next; m != end; m = m->next) {
+            if (!BombReachesPoint(*static_cast<MyBomb*>(m), g.x, g.y)) continue;
+            StopGenerator(g);
+            return;
+        }
+    });
 }
 
 void BombsVersusEnemies(TaskList& bombs, TaskList& enemies, BombKill kill) {

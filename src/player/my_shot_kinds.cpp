@@ -17,6 +17,13 @@ constexpr ShotKindTraits kTraits[8] = {
     {18.0, 19.0, 0.03, 0.15, kBlendAdd, 191, 0.6},
 };
 
+constexpr bool ReachesAtMost(double limit) {
+    for (const ShotKindTraits& t : kTraits)
+        if (t.radius > limit) return false;
+    return true;
+}
+static_assert(ReachesAtMost(kLongestShotReach), "kLongestShotReach must cover every kind");
+
 }  // namespace
 
 const ShotKindTraits* ShotTraits(int32_t kind) {

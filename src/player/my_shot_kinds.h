@@ -12,5 +12,9 @@ struct ShotKindTraits {
     double scale;
 };
 
+// The largest radius of any kind: no shot strikes a unit farther than this
+// beyond the unit's own radius.
+constexpr float kLongestShotReach = 48.0f;
+
 // The traits of a kind, or null for a number that is no shot kind.
 const ShotKindTraits* ShotTraits(int32_t kind);

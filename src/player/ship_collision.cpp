@@ -1,6 +1,8 @@
 #include "player/ship_collision.h"
 
+#include "app/headless_fixtures.h"
 #include "app/play_state.h"
+#include "effects/barrier.h"
 #include "effects/particle.h"
 #include "objects/attack.h"
 #include "objects/game_math.h"
@@ -36,6 +38,8 @@ bool TestList(MyShip& ship, TaskList& list) {
         Attack& bullet = static_cast<Attack&>(t);
         switch (ship.TestBullet(&bullet)) {
             case 1:
+                // The runner's invulnerable fixture: the bullet flies on through.
+                if (ShipInvulnerable()) break;
                 ship.HitShip();
                 if (!(bullet.noHit & kAttackPersists)) bullet.Destroy(1);
                 hit = true;
@@ -54,4 +58,15 @@ bool TestList(MyShip& ship, TaskList& list) {
 
 void ShipVersusBullets(MyShip& ship, TaskList& bullets, TaskList& beams) {
     if (TestList(ship, bullets)) TestList(ship, beams);
+}
+
+void ShipVersusBarriers(MyShip& ship, TaskList& rings) {
+    bool hit = false;
+    rings.ForEach([&](Task& t) {
+        if (hit) return;
+        const Barrier& ring = static_cast<const Barrier&>(t);
+        if (!ship.TestBarrier(ring.x, ring.y, ring.radius, ring.growth, ring.colour)) return;
+        ship.HitShip();
+        hit = true;
+    });
 }

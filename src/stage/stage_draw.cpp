@@ -2,9 +2,11 @@
 // and fades, the field copied beside the panel (darkened under a menu), the
 // frame around it and the result banners on top.
 #include "app/play_state.h"
+#include "bosses/boss.h"
 #include "objects/enemy_base.h"
 #include "objects/eshot_layers.h"
 #include "effects/autumn_particle.h"
+#include "effects/barrier.h"
 #include "effects/particle.h"
 #include "player/gauge_field.h"
 #include "player/my_bomb.h"
@@ -25,17 +27,6 @@ void DrawEach(TaskList& list) {
     list.ForEach([](Task& t) { static_cast<Character&>(t).Draw(); });
 }
 
-// Bosses lie under every enemy; enemies of lower layer numbers on top.
-void DrawEnemyLayers(TaskList& bosses, TaskList& enemies) {
-    bosses.ForEach([](Task& t) { static_cast<Unit&>(t).DrawUnit(); });
-    for (int layer = 12; layer >= 0; --layer) {
-        enemies.ForEach([layer](Task& t) {
-            Enemy& e = static_cast<Enemy&>(t);
-            if (e.drawLayer == layer) e.DrawUnit();
-        });
-    }
-}
-
 }  // namespace
 
 void Scene_Stage::Draw() {
@@ -51,7 +42,7 @@ void Scene_Stage::Draw() {
         // FIELD BACKGROUND: the 3D field and its objects.
     }
     SetBlendMode(kBlendNone, 255);
-    // BOSS: the current boss's backdrop (DrawSpellBackground) when currentBoss is set.
+    if (currentBoss != nullptr) currentBoss->DrawSpellBackground();
     if (fieldGauge > 0 || fieldAfter > 0) DrawFieldTint(*this);
     DrawLeaves(lists[kListLeaf]);
     SetBlendMode(kBlendNone, 255);
@@ -88,7 +79,8 @@ void Scene_Stage::DrawFieldFrame() {
 }
 
 void Scene_Stage::DrawLayers() {
-    // BARRIERS: the barrier list's ring pass, then its core pass.
+    // BARRIERS: the barrier list's glow pass, then its ring pass.
+    DrawBarriers(lists[kListBarrier]);
     TaskList& particles = lists[kListParticle];
     DrawParticleLayer(particles, 0);
     DrawParticleLayer(particles, 1);

@@ -2,7 +2,11 @@
 // marked places; the order itself does not change.
 #include "app/play_state.h"
 #include "objects/character.h"
+#include "objects/collision_passes.h"
+#include "objects/item.h"
+#include "objects/plaser_generator.h"
 #include "effects/autumn_particle.h"
+#include "effects/barrier.h"
 #include "effects/particle.h"
 #include "player/gauge_field.h"
 #include "player/my_bomb.h"
@@ -34,6 +38,7 @@ void UpdateBombs(TaskList& bombs) {
 void Scene_Stage::PlayUpdate() {
     // 1. FIELD BACKGROUND: the 3D field's per-frame step.
     // 2. BEAMS: each beam generator's step; a false step destroys it.
+    StepGenerators(lists[kListBeamGenerator]);
     StepLeaves(lists[kListLeaf]);
     // The ship is taken on the first play frame, before its first update.
     if (ship == nullptr) ship = Spawn<MyShip>(lists[kListShip], *this, kShipStartX, kShipStartY);
@@ -49,18 +54,23 @@ void Scene_Stage::PlayUpdate() {
     UpdateAll(lists[kListItem]);
     UpdateBombs(lists[kListBomb]);
     // 8. BARRIERS: counter + 1, life - 1; a ring whose life falls below 0 goes.
+    StepBarriers(lists[kListBarrier]);
     TickField(*this);
     StageNoticeParticles particles;
     StepNotices(lists[kListNotice], input, &particles);
     StepBanners(lists[kListInfo]);
     StepTallyIfAny();
     if (dialogue.active) DialogueStep(dialogue, input, &lists[kListNotice]);
-    // COLLISIONS, in their fixed order. ITEMS: the pick-up pass.
+    // COLLISIONS, in their fixed order.
+    ItemPickUpPass(lists[kListItem], lists[kListShip]);
     ShipVersusBullets(*ship, lists[kListBullet], lists[kListBeam]);
-    // ENEMIES: shots against enemies. BARRIERS: the ship against the rings.
-    // ENEMIES: the kill-request pass. BOSSES: shots against bosses.
-    // ENEMIES, BOSSES: bombs against enemies, then against bosses.
-    BombsVersusBullets(lists[kListBomb], lists[kListBullet], lists[kListBeam]);
+    ShotsVersusEnemies(lists[kListShot], lists[kListEnemy]);
+    ShipVersusBarriers(*ship, lists[kListBarrier]);
+    KillRequestPass(lists[kListEnemy]);
+    ShotsVersusBosses(lists[kListShot], lists[kListBoss]);
+    BombsVersusEnemies(lists[kListBomb], lists[kListEnemy], KillEnemy);
+    BombsVersusBosses(lists[kListBomb], lists[kListBoss]);
+    BombsVersusBullets(lists[kListBomb], lists[kListBullet], lists[kListBeam], lists[kListBeamGenerator]);
     SpawnerStep(spawner, stageFrame, PlayState.difficulty, *this);
     if (ClockRuns()) stageFrame += 1;
     if (fieldAfter > 0) fieldAfter -= 1;

@@ -1,5 +1,6 @@
 // The headless runner's command line, input script and state dump.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ TEST(HeadlessOptions, ReadsEveryOption) {
     HeadlessOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--frames", "120", "--input", "in.txt", "--shot", "10:a.png", "--shot",
-                       "120:dir/b:c.png", "--dump-state", "s.json", "--realtime", "--fixture", "rain"},
+                       "120:dir/b:c.png", "--dump-state", "s.json", "--realtime", "--fixture", "rain",
+                       "--draw-all"},
                       &o, &error))
         << error;
     EXPECT_EQ(o.frames, 120);
@@ -31,6 +33,38 @@ TEST(HeadlessOptions, ReadsEveryOption) {
     EXPECT_EQ(o.dumpStateFile, "s.json");
     EXPECT_TRUE(o.realtime);
     EXPECT_EQ(o.fixture, BulletFixture::kRain);
+    EXPECT_TRUE(o.drawAll);
+    EXPECT_TRUE(ShotAt(o.shots, 120));
+    EXPECT_FALSE(ShotAt(o.shots, 11));
+
+    ASSERT_TRUE(Parse({"--shot", "5:x.png"}, &o, &error));
+    EXPECT_FALSE(o.drawAll) << "only the shots are drawn unless asked";
+}
+
+TEST(HeadlessOptions, NamesEveryFixture) {
+    const std::pair<const char*, BulletFixture> names[] = {{"gallery", BulletFixture::kGallery},
+                                                           {"rain", BulletFixture::kRain},
+                                                           {"absorb", BulletFixture::kAbsorb},
+                                                           {"beams", BulletFixture::kBeams}};
+    for (const auto& [name, fixture] : names) {
+        HeadlessOptions o;
+        std::string error;
+        ASSERT_TRUE(Parse({"--fixture", name}, &o, &error)) << error;
+        EXPECT_EQ(o.fixture, fixture) << name;
+    }
+}
+
+TEST(HeadlessOptions, TheInvulnerableFixtureGoesWithABulletFixture) {
+    HeadlessOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--fixture", "invulnerable"}, &o, &error)) << error;
+    EXPECT_TRUE(o.invulnerable);
+    EXPECT_EQ(o.fixture, BulletFixture::kNone);
+    ASSERT_TRUE(Parse({"--fixture", "rain", "--fixture", "invulnerable"}, &o, &error)) << error;
+    EXPECT_TRUE(o.invulnerable);
+    EXPECT_EQ(o.fixture, BulletFixture::kRain);
+    ASSERT_TRUE(Parse({"--fixture", "absorb"}, &o, &error)) << error;
+    EXPECT_FALSE(o.invulnerable);
 }
 
 TEST(HeadlessOptions, RefusesWhatItDoesNotKnow) {
@@ -197,6 +231,21 @@ TEST(StateDump, HoldsEveryFieldByName) {
         EXPECT_NE(json.find(expected), std::string::npos) << expected;
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+    EXPECT_EQ(json.find("beamSegments"), std::string::npos) << "no stage seen, no stage fields";
+}
+
+TEST(StateDump, AddsWhatItSawOfTheStage) {
+    StageWatch w;
+    w.seen = true;
+    w.bullets = 7;
+    w.beamSegments = 48;
+    w.maxBeamSegments = 143;
+    w.rings = 2;
+    w.maxRings = 3;
+    const std::string json = PlayStateJson(PlayStateRecord{}, &w);
+    for (const char* expected : {"\"bullets\": 7", "\"beamSegments\": 48", "\"maxBeamSegments\": 143",
+                                 "\"rings\": 2", "\"maxRings\": 3"})
+        EXPECT_NE(json.find(expected), std::string::npos) << expected;
 }
 
 }  // namespace

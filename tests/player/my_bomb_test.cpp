@@ -52,7 +52,9 @@ protected:
         });
         return kinds;
     }
-    void ClearBombs() { BombsVersusBullets(List(kListBomb), List(kListBullet), List(kListBeam)); }
+    void ClearBombs() {
+        BombsVersusBullets(List(kListBomb), List(kListBullet), List(kListBeam), List(kListBeamGenerator));
+    }
     // The bomb's frames: updates until it reports its end.
     static int Lifetime(MyBomb& b) {
         int frames = 1;

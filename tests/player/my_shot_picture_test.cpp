@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "objects/unit.h"
+#include "objects/enemy_base.h"
 #include "player/my_ship.h"
 #include "player/my_shot.h"
 #include "stage/stage_fixture.h"
@@ -13,11 +13,12 @@
 namespace stagetest {
 namespace {
 
-// An invisible unit that shots strike.
-class Dummy : public Unit {
+// An invisible enemy that shots strike and that never dies.
+class Dummy : public Enemy {
 public:
-    Dummy(TaskList& list, float x, float y) : Unit(list, x, y, 1000000) {}
+    Dummy(TaskList& list, float x, float y) : Enemy(list, x, y, 1000000, 5) {}
     double HitRadius() override { return 16.0; }
+    bool CheckAlive() override { return true; }
 };
 
 class ShotPictures : public StageTest {
@@ -84,18 +85,8 @@ TEST_F(ShotPictures, SparksWhereShotsStrikeATarget) {
             SCOPED_TRACE(name);
             MyShip& ship = Ready(character, support == 1);
             Dummy& target = *Spawn<Dummy>(stage->lists[kListEnemy], ship.x, ship.y - 200.0f);
-            int hits = 0;
-            for (int i = 0; i < 40; ++i) {
-                Frame(kShot);
-                // The stage's shot-versus-enemy pass, as far as a target that never dies needs it.
-                stage->lists[kListShot].ForEach([&](Task& t) {
-                    if (ShotHits(static_cast<MyShot&>(t), target)) {
-                        t.Destroy(1);
-                        ++hits;
-                    }
-                });
-            }
-            EXPECT_GT(hits, 0);
+            for (int i = 0; i < 40; ++i) Frame(kShot);
+            EXPECT_LT(target.hp, 1000000) << "the stage's shot pass struck the target";
             Shoot(name);
         }
     }

@@ -1,7 +1,8 @@
 // A stage whose lists exist but which was never started (no kit needed), with
 // the ship taken and a frame that runs the pieces the ship meets in the
-// stage's order: ship, bullets, bombs, field, the ship's bullet pass, the
-// bombs' bullet pass and the field's after-glow.
+// stage's order: beam generators, ship, bullets, beam segments, bombs, rings,
+// field, the ship's bullet and ring passes, the bombs' bullet pass and the
+// field's after-glow.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 #include "app/config.h"
 #include "app/play_state.h"
 #include "app/scene.h"
+#include "effects/barrier.h"
 #include "effects/particle.h"
 #include "kit/kit.h"
 #include "objects/eshot.h"
+#include "objects/plaser_generator.h"
 #include "objects/task_list.h"
 #include "player/gauge_field.h"
 #include "player/my_bomb.h"
@@ -75,14 +78,18 @@ protected:
         stage.input.stickY = stickY;
         stage.input.buttons = held;
         stage.input.pressed = pressed;
+        StepGenerators(List(kListBeamGenerator));
         UpdateAll(List(kListShip));
         UpdateAll(List(kListBullet));
+        UpdateAll(List(kListBeam));
         List(kListBomb).ForEach([](Task& t) {
             if (!UpdateBomb(static_cast<MyBomb&>(t))) t.Destroy(1);
         });
+        StepBarriers(List(kListBarrier));
         TickField(stage);
         ShipVersusBullets(*stage.ship, List(kListBullet), List(kListBeam));
-        BombsVersusBullets(List(kListBomb), List(kListBullet), List(kListBeam));
+        ShipVersusBarriers(*stage.ship, List(kListBarrier));
+        BombsVersusBullets(List(kListBomb), List(kListBullet), List(kListBeam), List(kListBeamGenerator));
         if (stage.fieldAfter > 0) stage.fieldAfter -= 1;
     }
 

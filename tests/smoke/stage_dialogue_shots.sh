@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # A normal game played from the title through the stage-1 clear into stage 2,
 # whose script opens a conversation at its stage frame 30 (stage 1's own
-# conversations come with its boss). Screenshots: the framed field beside the
-# panel, the dialogue box, and the pause menu over it. Runs about 2000 frames.
-# SHOTS=folder keeps the screenshots there.
+# conversations come with its boss). Stage 1 is cut short to an empty road
+# with its mid-boss that clears at its stage frame 1720: the flow between the
+# scenes is what is tried here, not the enemies. The ship holds shot from the
+# start and the mid-boss's bullets pass through it (the invulnerable fixture),
+# so the mid-boss falls on the same frames every run. Screenshots: the framed
+# field beside the panel, the dialogue box, and the pause menu over it. Runs
+# about 4150 frames. SHOTS=folder keeps the screenshots there.
 set -u
 runner=$1
 rundir=$2
@@ -13,6 +17,21 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; echo "--- log.txt"; tail -40 log.txt 2>/dev/null; exit 1; }
 
 cp -r "$rundir"/. "$work"/ && cd "$work"
+gen="$(dirname "$runner")/orrandel-gen"
+content="${ORRANDEL_SOURCE_DIR:?the source folder}/content"
+cp -r "$content" short || fail "cannot copy the content"
+cat >short/stage/stage1.txt <<'STAGE'
+60    info 110 value=1
+90    info 100
+1210  boss Trebbit1
+1700  bomb enemies
+1700  bomb bullets
+1700  event camera
+1710  boss Sollvane1
+1720  end clear
+1730  end fade
+STAGE
+"$gen" --content short --out . --only packs >gen.txt 2>&1 || { cat gen.txt; fail "the short stage 1 did not build"; }
 cat >input.txt <<'SCRIPT'
 # Ends the intro, Game Start, Normal, Tessaly; the title fades out for 90 frames.
 5 A
@@ -23,18 +42,20 @@ cat >input.txt <<'SCRIPT'
 14 -
 17 A
 18 -
-# Stage 1 clears at its stage frame 1720 (loop frame ~1828): switch speeds
-# up the tally, shot closes it, and the script fades on to stage 2.
-1830 X
-1900 A+X
-1901 X
-1960 -
-# Stage 2's conversation is on screen by 2050; pause over it.
-2052 E
-2053 -
+30 A
+# Stage 1 clears at its stage frame 1720 (loop frame 3912, after the mid-boss
+# has left): switch speeds up the tally, shot closes it, and the script
+# fades on to stage 2.
+3914 X
+3984 A+X
+3985 X
+4044 -
+# Stage 2's conversation is on screen by 4134; pause over it.
+4136 E
+4137 -
 SCRIPT
-"$runner" --input input.txt --frames 2060 --shot 260:play.png --shot 1990:stage2.png \
-    --shot 2050:dialogue.png --shot 2060:pause.png --dump-state state.json
+"$runner" --fixture invulnerable --input input.txt --frames 4144 --shot 260:play.png --shot 4074:stage2.png \
+    --shot 4134:dialogue.png --shot 4144:pause.png --dump-state state.json
 code=$?
 [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
 grep -q 'エラー' log.txt && fail "an error was logged"

@@ -1,8 +1,11 @@
 // A recorded stage played back from its saved replay, and the same input
 // played twice, reproduce frame for frame: the frame input, the bullets the
-// seeded generator sends out, the ship, the play state and the pictures. The
-// ship switches, slows, shoots and bombs, and the rain fixture's aimed colour
-// A, colour B and plain bullets make it absorb, graze and be hit.
+// seeded generator sends out, the enemies and items of the stage script, the
+// beams and rings, the ship, the boss, the play state and the pictures. The
+// ship switches, slows, shoots and bombs, the rain fixture's aimed colour A,
+// colour B and plain bullets make it absorb, graze and be hit, and the beams
+// fixture's beams (every mode, one turning) and rings, keyed to the ship, do
+// the same; the mid-boss is fought under it, shot held, to the end.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -11,10 +14,14 @@
 #include <vector>
 
 #include "app/headless_fixtures.h"
+#include "bosses/boss.h"
+#include "effects/barrier.h"
 #include "objects/attack.h"
 #include "objects/character.h"
 #include "objects/enemy_base.h"
 #include "objects/eshot.h"
+#include "objects/item.h"
+#include "objects/plaser.h"
 #include "records/replay_file.h"
 #include "player/my_ship.h"
 #include "records/replay_format.h"
@@ -23,12 +30,12 @@
 namespace stagetest {
 namespace {
 
-// The stage-1 script clears at stage frame 1720, which the 1721st frame
-// runs (the clock starts at 0) when nothing stops the clock; every frame up
-// to the clear is compared.
-constexpr int kClearFrame = 1721;
-constexpr int kFrameLimit = 4000;
-constexpr int kShotFrames[] = {100, 250, 400, 1000};  // pictures compared
+// The stage-1 script clears at stage frame 10820; the mid-boss stops the
+// clock while it is there. Every frame up to the clear is compared.
+constexpr int kFrameLimit = 16000;
+// Pictures compared: the rain, the beams, the first fairies and spirits, the
+// big fuzzball and the second half's dragonflies and tengu.
+constexpr int kShotFrames[] = {100, 250, 400, 480, 1000, 1480, 3150, 5300, 5800};
 // The rain stops here, so the misses it causes leave lives to spare.
 constexpr int kRainFrames = 1000;
 
@@ -51,14 +58,26 @@ struct FrameTrace {
     int32_t stageFrame = 0;
     int bullets = 0;
     uint64_t bulletHash = 0;  // position, velocity and graze mark of every bullet, in list order
+    int enemies = 0, items = 0;
+    uint64_t enemyHash = 0;   // position, velocity, count, hit points and flags of every enemy
+    uint64_t itemHash = 0;    // position, velocity and state of every item
     uint64_t shipHash = 0;    // the ship's position, velocity, state, support and circle
     uint32_t fieldGauge = 0;
+    int beamSegments = 0, rings = 0;
+    uint64_t beamHash = 0;    // every segment's position, width and hit bits; every ring's place and growth
+    // The boss in play: phase, attack, hit points, frames left; -1 when none.
+    int32_t bossPhase = -1, bossAttack = -1, bossHp = -1, bossTimer = -1;
+    uint64_t bossHash = 0;  // its position and velocity
 
     bool operator==(const FrameTrace& o) const {
         return input.buttons == o.input.buttons && input.pressed == o.input.pressed &&
                input.stickX == o.input.stickX && input.stickY == o.input.stickY &&
                stageFrame == o.stageFrame && bullets == o.bullets && bulletHash == o.bulletHash &&
-               shipHash == o.shipHash && fieldGauge == o.fieldGauge;
+               enemies == o.enemies && enemyHash == o.enemyHash && items == o.items && itemHash == o.itemHash &&
+               shipHash == o.shipHash && fieldGauge == o.fieldGauge && beamSegments == o.beamSegments &&
+               rings == o.rings && beamHash == o.beamHash && bossPhase == o.bossPhase &&
+               bossAttack == o.bossAttack && bossHp == o.bossHp && bossTimer == o.bossTimer &&
+               bossHash == o.bossHash;
     }
 };
 
@@ -88,6 +107,11 @@ std::string PlayFields(const PlayStateRecord& copy) {
 // What the recorded run went through, so a passing comparison means something.
 struct RunEvents {
     bool slowed = false, switched = false, hit = false;
+    int maxBeamSegments = 0, maxRings = 0;
+    int mostEnemies = 0, mostItems = 0;
+    int bossFrames = 0;        // frames with a boss in play
+    int bossAttacksEnded = 0;  // the most attacks it had ended
+    bool bossDamaged = false;
 };
 
 struct RunTrace {
@@ -107,9 +131,12 @@ protected:
 
     // Plays stage 1 of a normal game (playMode 0) or of the replay in
     // `slot` (playMode 2, no pad input) up to the clear event. Every frame
-    // the test, standing in for an enemy, fires bullets whose number and
-    // angles come from the seeded generator and the frame's input; for the
-    // first kRainFrames frames the rain fixture aims at the ship as well.
+    // a gun of the test (which shots and bombs pass through) fires bullets
+    // whose number and angles come from the seeded generator and the frame's
+    // input; for the first kRainFrames frames the rain fixture aims at the
+    // ship as well. The lives are filled up again after every frame, the
+    // same in the recording and the playback: a game over would end the
+    // comparison.
     //
     // With a pause frame, the recording holds shot up to that play frame,
     // pauses, lets go during the pause and resumes with shot held; a
@@ -126,9 +153,22 @@ protected:
         Enemy* gun = Spawn<Enemy>(stage->lists[kListEnemy], 210.0f, 120.0f, 1000, 6);
         EXPECT_NE(gun, nullptr);
         if (gun == nullptr) return trace;
+        gun->flags = kUnitNoHit;
         size_t shot = 0;
         for (int f = 1; stage->state != kStageClear && f <= kFrameLimit; ++f) {
             ScriptedInput in = playMode == 2 ? ScriptedInput{0, 0, 0} : ScriptFor(f);
+            // Once the mid-boss is there the player sits under it, shot and
+            // slow held, and its bullets pass through the ship (the runner's
+            // fixture) so the fight runs to its end; playback, which sees the
+            // same boss on the same frames, does the same.
+            const Boss* boss = stage->currentBoss;
+            SetShipInvulnerable(boss != nullptr);
+            if (playMode != 2 && boss != nullptr && stage->ship != nullptr) {
+                const float dx = boss->x - stage->ship->x;
+                in = {kShot | kSlow | (dx < -3.0f ? kPadLeft : dx > 3.0f ? kPadRight : 0u) |
+                          (stage->ship->y > 400.0f ? kPadUp : 0u),
+                      0, 0};
+            }
             if (playMode != 2 && pauseAt > 0 && f > pauseAt - 5 && f <= pauseAt + 1) {
                 if (f == pauseAt + 1) {
                     PauseFrames(kPause, 1);  // pause, shot let go
@@ -142,10 +182,13 @@ protected:
             UpdateInput(in.pad, in.stickX, in.stickY);
             EXPECT_EQ(stage->Update(), kSceneStay) << "frame " << f;
             if (f == dialogueAt) stage->StartDialogue();
+            PlayState.lives = 9;
             const FrameInput& fi = stage->input;
+            // The script's last sweep takes the gun with every other enemy.
+            if (gun != nullptr && !gun->alive) gun = nullptr;
             // The gun sways with the stick and fires more while shot is held.
-            gun->x = 60.0f + static_cast<float>(fi.stickX) * 1.2f;
-            const int count = 1 + Random(2) + ((fi.buttons & 0x10) ? 2 : 0);
+            if (gun != nullptr) gun->x = 60.0f + static_cast<float>(fi.stickX) * 1.2f;
+            const int count = gun == nullptr ? 0 : 1 + Random(2) + ((fi.buttons & 0x10) ? 2 : 0);
             for (int i = 0; i < count; ++i) {
                 const float angle = static_cast<float>(Random(6283)) / 1000.0f;
                 const float speed = 1.0f + static_cast<float>(Random(30)) / 10.0f;
@@ -156,6 +199,7 @@ protected:
             const MyShip& ship = *stage->ship;
             if (ship.count <= kRainFrames && stage->state == kStagePlaying)
                 FireFixtureFrame(BulletFixture::kRain, ship.count, ship.x, ship.y);
+            if (stage->state == kStagePlaying) FireFixtureFrame(BulletFixture::kBeams, ship.count, ship.x, ship.y);
             FrameTrace t;
             t.input = fi;
             t.stageFrame = stage->stageFrame;
@@ -170,6 +214,26 @@ protected:
                 ++t.bullets;
             });
             t.bulletHash = h;
+            uint64_t eh = 1469598103934665603ull;
+            stage->lists[kListEnemy].ForEach([&](Task& task) {
+                const auto& e = static_cast<const Enemy&>(task);
+                for (const float* v : {&e.x, &e.y, &e.vx, &e.vy}) HashBytes(eh, v, sizeof *v);
+                HashBytes(eh, &e.count, sizeof e.count);
+                HashBytes(eh, &e.hp, sizeof e.hp);
+                HashBytes(eh, &e.flags, sizeof e.flags);
+                ++t.enemies;
+            });
+            t.enemyHash = eh;
+            uint64_t ih = 1469598103934665603ull;
+            stage->lists[kListItem].ForEach([&](Task& task) {
+                const auto& item = static_cast<const Item&>(task);
+                for (const float* v : {&item.x, &item.y, &item.vx, &item.vy}) HashBytes(ih, v, sizeof *v);
+                HashBytes(ih, &item.attracted, 1);
+                HashBytes(ih, &item.scattering, 1);
+                HashBytes(ih, &item.variant, 1);
+                ++t.items;
+            });
+            t.itemHash = ih;
             uint64_t s = 1469598103934665603ull;
             for (const void* field : {static_cast<const void*>(&ship.x), static_cast<const void*>(&ship.y),
                                       static_cast<const void*>(&ship.vx), static_cast<const void*>(&ship.vy),
@@ -182,9 +246,39 @@ protected:
             HashBytes(s, &ship.switchLockout, sizeof ship.switchLockout);
             t.shipHash = s;
             t.fieldGauge = stage->fieldGauge;
+            uint64_t b = 1469598103934665603ull;
+            stage->lists[kListBeam].ForEach([&](Task& task) {
+                const auto& segment = static_cast<const PLaser&>(task);
+                for (float v : {segment.x, segment.y, segment.widthScale}) HashBytes(b, &v, sizeof v);
+                HashBytes(b, &segment.noHit, 1);
+                ++t.beamSegments;
+            });
+            stage->lists[kListBarrier].ForEach([&](Task& task) {
+                const auto& ring = static_cast<const Barrier&>(task);
+                for (float v : {ring.x, ring.y, ring.radius}) HashBytes(b, &v, sizeof v);
+                HashBytes(b, &ring.growth, sizeof ring.growth);
+                ++t.rings;
+            });
+            t.beamHash = b;
+            trace.events.maxBeamSegments = std::max(trace.events.maxBeamSegments, t.beamSegments);
+            trace.events.maxRings = std::max(trace.events.maxRings, t.rings);
+            if (const Boss* b = stage->currentBoss) {
+                t.bossPhase = b->phaseIndex;
+                t.bossAttack = b->attackNumber;
+                t.bossHp = b->hp;
+                t.bossTimer = b->phaseRunning ? b->attack.timeLimit - b->phaseFrames : 0;
+                uint64_t bh = 1469598103934665603ull;
+                for (const float* v : {&b->x, &b->y, &b->vx, &b->vy}) HashBytes(bh, v, sizeof(float));
+                t.bossHash = bh;
+                trace.events.bossFrames += 1;
+                trace.events.bossAttacksEnded = std::max(trace.events.bossAttacksEnded, b->attackNumber);
+                trace.events.bossDamaged |= b->phaseRunning && b->hp < b->attack.maxHp;
+            }
             trace.events.slowed |= (fi.buttons & kButtonSlow) != 0;
             trace.events.switched |= ship.supportB != 0;
             trace.events.hit |= ship.state == kShipHit;
+            trace.events.mostEnemies = std::max(trace.events.mostEnemies, t.enemies);
+            trace.events.mostItems = std::max(trace.events.mostItems, t.items);
             trace.frames.push_back(t);
             trace.playStates.push_back(PlayFields(PlayState));
             if (shot < std::size(kShotFrames) && f == kShotFrames[shot]) {
@@ -199,6 +293,7 @@ protected:
                                                  "_frame" + std::to_string(f) + ".png");
             }
         }
+        SetShipInvulnerable(false);
         EXPECT_EQ(stage->state, kStageClear) << "the script's clear event never came";
         return trace;
     }
@@ -230,7 +325,10 @@ protected:
             ASSERT_TRUE(a.frames[f] == b.frames[f])
                 << "frame " << f + 1 << " differs: pressed " << int(a.frames[f].input.pressed) << " / "
                 << int(b.frames[f].input.pressed) << ", stage frame " << a.frames[f].stageFrame << " / "
-                << b.frames[f].stageFrame;
+                << b.frames[f].stageFrame << ", enemies " << a.frames[f].enemies << " / " << b.frames[f].enemies
+                << ", items " << a.frames[f].items << " / " << b.frames[f].items << ", beam segments "
+                << a.frames[f].beamSegments << " / " << b.frames[f].beamSegments << ", rings "
+                << a.frames[f].rings << " / " << b.frames[f].rings;
             ASSERT_EQ(a.playStates[f], b.playStates[f]) << "play state after frame " << f + 1;
         }
         ASSERT_EQ(a.frames.size(), b.frames.size()) << "play frames up to the clear";
@@ -244,7 +342,11 @@ protected:
 TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     const RunTrace recorded = PlayToClear(0);
     ASSERT_FALSE(HasFailure());
-    ASSERT_EQ(recorded.frames.size(), size_t(kClearFrame));
+    // The mid-boss fought both its attacks and left before the clear.
+    EXPECT_GT(recorded.events.bossFrames, 300);
+    EXPECT_EQ(recorded.events.bossAttacksEnded, 2);
+    EXPECT_TRUE(recorded.events.bossDamaged);
+    EXPECT_EQ(stage->currentBoss, nullptr);
     // The script's clearing bomb at the clear takes the bullets of the last frames.
     const int busiest = std::max_element(recorded.frames.begin(), recorded.frames.end(),
                                          [](const FrameTrace& a, const FrameTrace& b) {
@@ -255,11 +357,17 @@ TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     EXPECT_TRUE(recorded.events.slowed);
     EXPECT_TRUE(recorded.events.switched);
     EXPECT_TRUE(recorded.events.hit) << "the rain should hit the ship";
+    EXPECT_GT(recorded.events.maxBeamSegments, 100) << "the beams fixture lays its beams";
+    EXPECT_EQ(recorded.events.maxRings, 3);
     EXPECT_GT(PlayState.bombsUsed, 0);
     EXPECT_GT(PlayState.itemValue, 0) << "the circle should absorb";
     EXPECT_GT(PlayState.graze, 0);
     EXPECT_GT(PlayState.misses, 0);
-    EXPECT_LT(PlayState.misses, 9) << "the run must not reach its game over";
+    // The script's enemies came, fell and dropped their items.
+    EXPECT_GT(recorded.events.mostEnemies, 5);
+    EXPECT_GT(recorded.events.mostItems, 5);
+    EXPECT_GT(PlayState.enemiesDestroyed, 50);
+    EXPECT_GT(PlayState.itemsCollected, 0);
     ASSERT_EQ(RunToEnd(kShot), kSceneStage) << "a cleared stage 1 leads to stage 2";
     const int32_t scoreHigh = PlayState.scoreHigh, scoreLow = PlayState.scoreLow;
     ASSERT_GT(scoreLow, 0) << "the clear bonus";

@@ -91,13 +91,25 @@ void PulseOrb(Canvas& c, int k, int f) {
 
 // A vertical band of light for beam quads (the picture's height runs along the
 // beam): bright on the axis, fading to the sides, and softly at both ends so
-// the overlapping segments of a beam join without seams.
-void Band(Canvas& c, Rgba col, double width) {
+// the overlapping segments of a beam join without seams. The middle is broad
+// and flat, so a beam squeezed to a few pixels (its warning line) still
+// samples light wherever its pixels fall across the band.
+// rim: only along the sides (the dark underlay, which the overlapping
+// segments lay between their bands: it outlines the beam without dimming its
+// core or its glow).
+void Band(Canvas& c, Rgba col, double width, bool rim = false) {
     for (int y = 0; y < c.height(); ++y) {
         const double along = std::sqrt(std::sin(kPi * (y + 0.5) / c.height()));
         for (int x = 0; x < c.width(); ++x) {
-            double d = std::abs(x + 0.5 - c.width() / 2.0) / width;
-            if (d < 1) c.set(x, y, {col.r, col.g, col.b, uint8_t(255 * (1 - d) * (1 - d) * along)});
+            const double d = std::abs(x + 0.5 - c.width() / 2.0) / width;
+            double across = 0;
+            if (d < 1 && rim) {
+                const double t = std::clamp((d - 0.45) / 0.5, 0.0, 1.0);
+                across = (1 - d * d) * t * t * (3 - 2 * t);
+            } else if (d < 1) {
+                across = (1 - d * d) * (1 - d * d);
+            }
+            if (across > 0) c.set(x, y, {col.r, col.g, col.b, uint8_t(255 * across * along)});
         }
     }
 }
@@ -177,8 +189,8 @@ void DrawBulletCells(SpriteSheet& s) {
     for (int k = 0; k < 4; ++k)
         s.cell(60 + 30 * k, 780, 30, 60, Name("beam body colour", k), Blend::Add,
                [&](Canvas& c) { Band(c, BulletColour(k), 15); });
-    s.cell(0, 840, 30, 60, "beam core", Blend::Add, [](Canvas& c) { Band(c, {255, 255, 255, 255}, 7); });
-    s.cell(30, 720, 30, 60, "beam shadow", Blend::Sub, [](Canvas& c) { Band(c, {200, 200, 200, 255}, 15); });
+    s.cell(0, 840, 30, 60, "beam core", Blend::Add, [](Canvas& c) { Band(c, {255, 255, 255, 255}, 5); });
+    s.cell(30, 720, 30, 60, "beam shadow", Blend::Sub, [](Canvas& c) { Band(c, {200, 200, 200, 255}, 15, true); });
     // Lavirre's blind-love hearts, four frames, then the variant's four.
     for (int z = 0; z < 8; ++z)
         s.cell(30 * z, 900, 30, 60, "blind love f" + std::to_string(z), Blend::Alpha, [&](Canvas& c) {

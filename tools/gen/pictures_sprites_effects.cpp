@@ -98,14 +98,16 @@ bool GenerateEffectsPicture(const GenContext& ctx) {
                    WithAlpha({255, 200, 120, 255}, 0.45));
         }
     });
-    // S14: enemy explosion ring of sparks, twelve frames.
-    s.strip(710, 620, 100, 100, 3, 12, "S14 spark ring", Blend::Add, [](Canvas& c, int k) {
+    // S14: the large enemies' explosion, twelve frames: a fireball that
+    // swells and burns out inside a ring of sparks flying off.
+    s.strip(710, 620, 100, 100, 3, 12, "S14 blast and spark ring", Blend::Add, [](Canvas& c, int k) {
         const double t = k / 11.0;
-        DrawLightRing(c, Cx(c), Cy(c), 8 + 38 * t, 3 * (1 - t) + 1, WithAlpha({150, 220, 255, 255}, 1 - 0.7 * t));
+        if (k < 9) Fireball(c, 0.15 + 0.85 * k / 8.0, 1450 + k);
+        DrawLightRing(c, Cx(c), Cy(c), 10 + 36 * t, 3.5 * (1 - t) + 1, WithAlpha({255, 200, 140, 255}, 1 - 0.6 * t));
         Rng rng(1400 + k);
-        for (int i = 0; i < 16; ++i) {
-            const double a = rng.range(0, 2 * kPi), d = (8 + 40 * t) * rng.range(0.7, 1.05);
-            c.glow(Cx(c) + d * std::sin(a), Cy(c) - d * std::cos(a), 4, WithAlpha(kWhite, 1 - 0.8 * t));
+        for (int i = 0; i < 20; ++i) {
+            const double a = rng.range(0, 2 * kPi), d = (10 + 38 * t) * rng.range(0.7, 1.05);
+            c.glow(Cx(c) + d * std::sin(a), Cy(c) - d * std::cos(a), 4.5, WithAlpha({255, 230, 170, 255}, 1 - 0.7 * t));
         }
     });
     // Bomb pictures.

@@ -54,18 +54,44 @@ bool Elves(const GenContext& ctx) {
     return s.write(ctx);
 }
 
+// A crow flying to the right seen from the side (the game mirrors it for the
+// way back): tail fanned behind, beak ahead, the near wing beating through
+// frames 0..2 (up, level, down) and the far wing a shade darker behind it.
+void CrowSide(Canvas& c, Rgba body, int frame) {
+    using P = std::vector<std::pair<double, double>>;
+    const double tipX[3] = {13, 5, 11}, tipY[3] = {2, 15, 34};
+    const double farX[3] = {17, 9, 15}, farY[3] = {4, 14, 31};
+    const Rgba sheen = Lighter(body, 0.3), dark = Darker(body, 0.35);
+    c.fillPolygon(P{{21, 19}, {farX[frame], farY[frame]}, {farX[frame] + 6, (farY[frame] + 19) / 2 + 1}, {25, 21}},
+                  dark);
+    c.fillPolygon(P{{12, 20}, {2, 15}, {1, 21}, {3, 26}, {12, 23}}, body);  // tail
+    c.line(3, 18, 11, 21, 0.8, sheen);
+    c.fillEllipse(19, 21, 9.5, 5.5, -0.15, body);
+    c.fillEllipse(18, 19, 6, 2, -0.15, sheen);
+    c.fillCircle(28, 18, 4.8, body);
+    c.fillPolygon(P{{31.5, 16.5}, {38, 18.8}, {31.5, 20.5}}, {235, 185, 70, 255});  // beak
+    c.fillCircle(29.3, 17, 1.2, {255, 60, 40, 255});
+    // The near wing, its feathers picked out in the sheen.
+    const double tx = tipX[frame], ty = tipY[frame];
+    c.fillPolygon(P{{17, 19}, {tx, ty}, {tx + 7, (ty + 19) / 2 + 2}, {24, 21}}, body);
+    for (int i = 1; i <= 3; ++i) {
+        const double f = i / 4.0;
+        c.line(17 + (24 - 17) * f, 19 + 2 * f, tx + 7 * f, ty + ((ty + 19) / 2 + 2 - ty) * f, 0.7, sheen);
+    }
+}
+
 bool Crows(const GenContext& ctx) {
     SpriteSheet s("img\\enemy_crow.png", 120, 120);
     for (int f = 0; f < 3; ++f) {
-        s.cell(40 * f, 0, 40, 40, F("crow", f), Blend::Alpha,
-               [&](Canvas& c) { DrawCrow(c, 20, 20, 1.0, {46, 40, 60, 255}, f); });
+        s.cell(40 * f, 0, 40, 40, F("crow", f), Blend::Alpha, [&](Canvas& c) { CrowSide(c, {46, 40, 60, 255}, f); });
         s.cell(40 * f, 40, 40, 40, F("crow variant", f), Blend::Alpha,
-               [&](Canvas& c) { DrawCrow(c, 20, 20, 1.0, {70, 50, 90, 255}, f); });
+               [&](Canvas& c) { CrowSide(c, {70, 50, 90, 255}, f); });
+        // A pale halo of its shape, added at half strength around the dark bird.
         s.cell(40 * f, 80, 40, 40, F("crow glow (tinted)", f), Blend::Add, [&](Canvas& c) {
             Canvas bird(40, 40);
-            DrawCrow(bird, 20, 20, 1.15, kWhite, f);
-            c.glow(20, 20, 19, {200, 200, 200, 200});
-            c.blit(bird, 0, 0);
+            CrowSide(bird, kWhite, f);
+            DrawRotated(c, bird, 20, 20, 0.0, 1.12);
+            c.glow(20, 20, 17, {170, 170, 200, 150});
         });
     }
     return s.write(ctx);
@@ -108,13 +134,39 @@ bool Dragonflies(const GenContext& ctx) {
     return s.write(ctx);
 }
 
+// A ghost gliding to the left (the game mirrors it when it moves right): a
+// round head looking ahead and a tail that waves out behind it.
+void GhostGliding(Canvas& c, Rgba body, int frame) {
+    const double cx = 27, cy = 25;
+    std::vector<std::pair<double, double>> upper, lower;
+    for (int i = 0; i <= 16; ++i) {
+        const double t = i / 16.0;
+        const double x = cx + 3 + 25 * t, y = cy + 4 + 12 * t + 3 * std::sin(t * 6 + frame * 2.1) * t;
+        const double w = 11 * (1 - t) + 1;
+        upper.push_back({x, y - w});
+        lower.push_back({x, y + w});
+    }
+    std::vector<std::pair<double, double>> tail(upper);
+    tail.insert(tail.end(), lower.rbegin(), lower.rend());
+    c.fillCircle(cx, cy, 17, WithAlpha(Lighter(body, 0.5), 0.18));  // a pale haze
+    c.fillPolygon(tail, WithAlpha(body, 0.85));
+    c.fillCircle(cx, cy, 13, WithAlpha(body, 0.95));
+    c.fillCircle(cx + 3, cy - 5, 6, WithAlpha(Lighter(body, 0.7), 0.8));
+    const Rgba eye = {40, 40, 70, 255};
+    c.fillEllipse(cx - 7, cy - 1, 1.8, 3, 0, eye);
+    c.fillEllipse(cx + 1, cy - 1, 1.8, 3, 0, eye);
+    c.fillCircle(cx - 7.5, cy - 2.2, 0.7, {255, 255, 255, 255});
+    c.fillCircle(cx + 0.5, cy - 2.2, 0.7, {255, 255, 255, 255});
+    c.fillEllipse(cx - 3, cy + 6, 2.4, 1.6 + 0.4 * frame, 0, WithAlpha(eye, 0.8));
+}
+
 bool Ghosts(const GenContext& ctx) {
     SpriteSheet s("img\\enemy_ghost.png", 180, 120);
     for (int f = 0; f < 3; ++f) {
         s.cell(60 * f, 0, 60, 60, F("ghost", f), Blend::Alpha,
-               [&](Canvas& c) { DrawGhost(c, 29.5, 27, 1.4, {220, 235, 255, 255}, f); });
+               [&](Canvas& c) { GhostGliding(c, {215, 232, 255, 255}, f); });
         s.cell(60 * f, 60, 60, 60, F("ghost variant", f), Blend::Alpha,
-               [&](Canvas& c) { DrawGhost(c, 29.5, 27, 1.4, {255, 200, 230, 255}, f); });
+               [&](Canvas& c) { GhostGliding(c, {255, 200, 230, 255}, f); });
     }
     return s.write(ctx);
 }
@@ -127,10 +179,11 @@ bool Kedamas(const GenContext& ctx) {
         const int dy = 160 * v;
         for (int f = 0; f < 3; ++f) {
             // The large kedama (60x60): falling fast, and drifting.
+            // As wide as its 25-pixel reach, fur included.
             s.cell(60 * f, 160 + dy, 60, 60, F("big kedama falling" + tag, f), Blend::Alpha,
-                   [&](Canvas& c) { DrawKedama(c, 30, 30, 15, fur[v], f, true); });
+                   [&](Canvas& c) { DrawKedama(c, 30, 30, 20, fur[v], f, true); });
             s.cell(60 * f, 220 + dy, 60, 60, F("big kedama" + tag, f), Blend::Alpha,
-                   [&](Canvas& c) { DrawKedama(c, 30, 30, 16, fur[v], f, false); });
+                   [&](Canvas& c) { DrawKedama(c, 30, 30, 21, fur[v], f, false); });
             // Small ones (40x40) in the three poses: fast sideways, slow, still.
             for (int p = 0; p < 2; ++p)
                 s.cell(40 * f + 120 * p, 280 + dy, 40, 40, F("kedama pose " + std::to_string(p) + tag, f),
@@ -162,7 +215,7 @@ bool Spirits(const GenContext& ctx) {
         for (int q = 0; q < 4; ++q) {
             const std::string tag = v ? " variant" : "";
             s.cell(40 * q, 80 * v, 40, 40, F("spirit glow" + tag, q), Blend::Add, [&](Canvas& c) {
-                c.glow(19.5, 19.5, 19, WithAlpha(tone[v], 0.55 + 0.1 * (q % 2)));
+                c.glow(19.5, 19.5, 19, WithAlpha(tone[v], 0.8 + 0.1 * (q % 2)));
                 DrawLightRing(c, 19.5, 19.5, 11 + q, 2, WithAlpha(Lighter(tone[v], 0.5), 0.7));
             });
             s.cell(40 * q, 40 + 80 * v, 40, 40, F("spirit body" + tag, q), Blend::Alpha, [&](Canvas& c) {

@@ -110,15 +110,28 @@ void DrawPlayCells(SpriteSheet& s) {
             c.strokeCircle(C, C, 6.5, 1.5, {255, 255, 255, 255});
             c.fillCircle(C, C, 3, kWhite);
         });
-    // Gauge items: eight small crystals.
+    // Gauge items: eight crystals in the tones of the gauge bar (blue to
+    // pink), each in a pale halo with a white rim, so they read as pickups
+    // and never as bullets of the same colours.
     for (int v = 0; v < 8; ++v)
         s.cell(920 + 20 * (v % 4), 20 * (v / 4), 20, 20, "item " + std::to_string(v), Blend::Alpha, [&](Canvas& c) {
-            const Rgba col = BulletColour(v % 6 == 5 ? 4 : v % 6);
-            const double cx = 9.5, cy = 9.5, r = v < 4 ? 7.5 : 6;
-            c.fillPolygon({{cx, cy - r - 1}, {cx + r * 0.75 + 1, cy}, {cx, cy + r + 1}, {cx - r * 0.75 - 1, cy}},
-                          {30, 24, 40, 220});
-            c.fillPolygon({{cx, cy - r}, {cx + r * 0.75, cy}, {cx, cy + r}, {cx - r * 0.75, cy}}, col);
-            c.fillPolygon({{cx, cy - r + 2}, {cx + r * 0.3, cy}, {cx, cy}, {cx - r * 0.3, cy}}, Lighter(col, 0.8));
+            const Rgba col = Mix({70, 140, 255, 255}, {255, 90, 190, 255}, v / 7.0);
+            const double cx = 9.5, cy = 9.5, r = v < 4 ? 7.0 : 6.2;
+            c.fillCircle(cx, cy, 9.3, WithAlpha(Lighter(col, 0.6), 0.35));
+            std::vector<std::pair<double, double>> outer, inner;
+            for (int i = 0; i < 6; ++i) {  // a tall hexagonal crystal
+                const double a = kPi / 3 * i;
+                outer.push_back({cx + (r * 0.72 + 1.3) * std::sin(a), cy - (r + 1.3) * std::cos(a)});
+                inner.push_back({cx + r * 0.72 * std::sin(a), cy - r * std::cos(a)});
+            }
+            c.fillPolygon(outer, {255, 255, 255, 255});
+            c.fillPolygon(inner, col);
+            // Facets: a light left face, a dark right face, a glint on top.
+            c.fillPolygon({{cx, cy - r}, {cx - r * 0.72 * 0.866, cy - r * 0.5}, {cx - r * 0.72 * 0.866, cy + r * 0.5},
+                           {cx, cy}},
+                          Lighter(col, 0.45));
+            c.fillPolygon({{cx, cy}, {cx + r * 0.72 * 0.866, cy + r * 0.5}, {cx, cy + r}}, Darker(col, 0.3));
+            c.fillCircle(cx - 1.5, cy - r * 0.45, 1.3, {255, 255, 255, 255});
         });
     // Panel icons: a life is a small ship, a bomb a star.
     s.cell(920, 120, 25, 25, "life icon", Blend::Alpha, [](Canvas& c) {

@@ -85,12 +85,21 @@ bool GenerateSmallEffectPictures(const GenContext& ctx) {
 
     SpriteSheet barrier("img\\barrier.png", 800, 400);
     barrier.cell(0, 0, 400, 400, "barrier ring", Blend::Add, [](Canvas& c) {
-        DrawLightRing(c, 199.5, 199.5, 188, 10, kWhite);
-        DrawLightRing(c, 199.5, 199.5, 172, 3, {200, 200, 200, 255});
-        for (int j = 0; j < 400; ++j)  // a faint veil inside the ring
+        // White, for the game tints it: a bright crest on a broad soft band,
+        // and a veil rising toward it from the centre, so the whole disc
+        // reads as the hazard (a ring hurts within three quarters of its
+        // radius, just inside the crest).
+        constexpr double kCrest = 0.88;
+        for (int j = 0; j < 400; ++j)
             for (int i = 0; i < 400; ++i) {
-                const double d = std::hypot(i - 199.5, j - 199.5) / 188;
-                if (d < 1) c.add(i, j, {255, 255, 255, uint8_t(60 * d * d * d * d)});
+                const double d = std::hypot(i - 199.5, j - 199.5) / 200;
+                if (d >= 1) continue;
+                const double off = d - kCrest;
+                double v = std::exp(-off * off / (2 * 0.028 * 0.028)) + 0.5 * std::exp(-off * off / (2 * 0.08 * 0.08));
+                if (d < kCrest) v = std::max(v, 0.3 * std::pow(d / kCrest, 3));
+                v *= std::clamp((1 - d) / 0.04, 0.0, 1.0);  // nothing at the cell's edge
+                const uint8_t b = uint8_t(std::clamp(v, 0.0, 1.0) * 255);
+                c.set(i, j, {b, b, b, 255});
             }
     });
     barrier.cell(400, 0, 400, 400, "darkness window", Blend::Sub, [](Canvas& c) {
@@ -118,19 +127,28 @@ bool GenerateSmallEffectPictures(const GenContext& ctx) {
     });
     if (!glare.write(ctx)) return false;
 
-    SpriteSheet sippou("img\\sippou.png", 256, 256);
-    sippou.cell(0, 0, 256, 256, "seven treasures pattern", Blend::Alpha, [](Canvas& c) {
-        c.fillRect(0, 0, 256, 256, {40, 24, 70, 255});
-        // Interlocking circles on a 64-pixel lattice, so the picture tiles.
-        for (int gy = -1; gy <= 4; ++gy)
-            for (int gx = -1; gx <= 4; ++gx) {
-                c.strokeCircle(gx * 64, gy * 64, 45.25, 3, {220, 180, 255, 255});
-                c.strokeCircle(gx * 64 + 32, gy * 64 + 32, 45.25, 3, {190, 150, 240, 255});
+    // The size of the playfield mesh it is stretched over, so the pattern
+    // lies on the field at its own scale behind a spell card. Drawn additive
+    // over black behind the bullets: a dark ground and dim lines, so it
+    // never outshines what the player must read.
+    SpriteSheet sippou("img\\sippou.png", 460, 560);
+    sippou.cell(0, 0, 460, 560, "seven treasures pattern (additive backdrop)", Blend::Add, [](Canvas& c) {
+        c.fillRect(0, 0, 460, 560, {8, 5, 18, 255});
+        // Interlocking circles on a 64-pixel lattice with a soft glow under each ring.
+        for (int gy = -1; gy <= 9; ++gy)
+            for (int gx = -1; gx <= 8; ++gx) {
+                c.strokeCircle(gx * 64, gy * 64, 45.25, 7, {30, 18, 56, 255});
+                c.strokeCircle(gx * 64 + 32, gy * 64 + 32, 45.25, 7, {26, 16, 50, 255});
             }
-        for (int gy = 0; gy < 4; ++gy)
-            for (int gx = 0; gx < 4; ++gx) {
-                DrawStar(c, gx * 64 + 32, gy * 64, 6, 3, 4, 0, {255, 230, 160, 255});
-                DrawStar(c, gx * 64, gy * 64 + 32, 6, 3, 4, 0, {255, 230, 160, 255});
+        for (int gy = -1; gy <= 9; ++gy)
+            for (int gx = -1; gx <= 8; ++gx) {
+                c.strokeCircle(gx * 64, gy * 64, 45.25, 2, {100, 76, 150, 255});
+                c.strokeCircle(gx * 64 + 32, gy * 64 + 32, 45.25, 2, {84, 64, 130, 255});
+            }
+        for (int gy = 0; gy <= 9; ++gy)
+            for (int gx = 0; gx <= 8; ++gx) {
+                DrawStar(c, gx * 64 + 32, gy * 64, 6, 3, 4, 0, {150, 130, 90, 255});
+                DrawStar(c, gx * 64, gy * 64 + 32, 6, 3, 4, 0, {150, 130, 90, 255});
             }
     });
     return sippou.write(ctx);

@@ -1,0 +1,19 @@
+// A small fuzzball that drifts down and curves off to one side, or hangs
+// still, firing a few aimed bullets while it is well inside the field.
+#pragma once
+
+#include <cstdint>
+
+#include "objects/enemy_base.h"
+
+class Kedama1 : public Enemy {
+public:
+    // path 0 curves left, 1 curves right, any other value stays put.
+    Kedama1(TaskList& list, float x, float y, uint8_t path, bool variant);
+
+    void Update() override;
+    void DrawUnit() override;
+
+    uint8_t direction;
+    int32_t phase;
+};
