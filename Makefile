@@ -1,6 +1,9 @@
 # Orrandel: the first two targets are the whole story.
 #   make play   installs what is missing, builds, generates the content, starts the game
 #   make test   the same set-up, then every test
+#   make fuzz      every fuzz target for a short time (clang, own build folder)
+#   make sanitize  everything under AddressSanitizer and UBSan: every test and
+#                  a long scripted game (own build folder)
 
 BUILD   ?= build
 RUN_DIR := $(BUILD)/run
@@ -9,7 +12,20 @@ PACKAGES := g++ cmake ninja-build pkg-config \
             libvorbis-dev libogg-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic \
             libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev
 
-.PHONY: play test deps build bench clean
+# The fuzz build also needs clang and its sanitizer and fuzzer runtimes.
+FUZZ_PACKAGES := $(PACKAGES) clang libclang-rt-14-dev
+FUZZ_BUILD    ?= build-fuzz
+FUZZ_SECONDS  ?= 20
+SANITIZE_BUILD ?= build-sanitize
+# Stop at the first report, with whole stacks; leaks inside the system's
+# graphics, sound and font libraries are theirs, not ours. (The build sets
+# the same for the programs it runs itself: the generator and the tests.)
+# An allocation too large to map gives null, as without the sanitizer.
+SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:allocator_may_return_null=1 \
+                UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
+
+.PHONY: play test deps build bench clean fuzz fuzz-deps install-packages sanitize
 
 play: build
 	cd $(RUN_DIR) && ../orrandel
@@ -18,7 +34,13 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j2 --timeout 600
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
+	@$(MAKE) --no-print-directory install-packages NEEDED="$(PACKAGES)"
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory install-packages NEEDED="$(FUZZ_PACKAGES)"
+
+install-packages:
+	@missing=$$(for p in $(NEEDED); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  if [ "$$(id -u)" = 0 ]; then \
@@ -36,5 +58,16 @@ build: deps
 bench: build
 	@for b in $(CURDIR)/$(BUILD)/bench_*; do echo "== $$b"; (cd $(RUN_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $$b); done
 
+fuzz: fuzz-deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DORRANDEL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) --target fuzzers
+	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DORRANDEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(SANITIZE_BUILD)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2 --timeout 1800
+	$(SANITIZE_ENV) tests/sanitize/long_game.sh $(SANITIZE_BUILD)/orrandel-headless $(SANITIZE_BUILD)/run
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

@@ -55,13 +55,14 @@ int RunHeadless(int argc, const char* const* argv) {
             outputFailed = true;
         }
     };
+    ScriptPlayer player(script);
     FixtureDriver fixture(options.fixture);
     StageWatch watch;
     FrameHooks hooks;
     hooks.beforeInput = [&] {
         ++pass;
         if (!options.inputFile.empty()) {
-            ScriptedPad pad = script.At(pass);
+            ScriptedPad pad = player.PadFor(pass);
             SetPadOverride(true, pad.bits, pad.stickX, pad.stickY);
         }
     };
@@ -75,6 +76,7 @@ int RunHeadless(int argc, const char* const* argv) {
         // first update in the next play frame.
         watch.Observe();
         fixture.AfterFrame();
+        player.AfterPass(pass, SituationHolds);
         if (options.frames > 0 && pass == options.frames) RequestClose();
     };
     SetFrameHooks(hooks);
@@ -94,6 +96,9 @@ int RunHeadless(int argc, const char* const* argv) {
 
     size_t shotsMissing =
         options.shots.size() + options.cautionShots.size() - static_cast<size_t>(shotsWritten);
+    if (!player.PendingWait().empty())
+        std::fprintf(stderr, "orrandel-headless: the game ended after %d frames while the input waited for '%s'\n",
+                     pass, player.PendingWait().c_str());
     if (shotsMissing > 0 && !outputFailed) {
         std::fprintf(stderr, "orrandel-headless: the game ended after %d frames; %zu shot(s) not taken\n",
                      pass, shotsMissing);

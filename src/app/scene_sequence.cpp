@@ -16,6 +16,8 @@ namespace {
 
 void Log(const char* utf8) { LogLine(Utf8ToSjis(utf8)); }
 
+int g_runningScene = 0;
+
 bool IsSceneCode(int code) {
     switch (code) {
         case kSceneTitle: case kSceneStage: case kSceneReplay: case kSceneRecord:
@@ -27,6 +29,8 @@ bool IsSceneCode(int code) {
 }
 
 }  // namespace
+
+int RunningSceneId() { return g_runningScene; }
 
 std::unique_ptr<Scene_Base> MakeGameScene(int sceneId) {
     switch (sceneId) {
@@ -84,7 +88,9 @@ int RunSceneSequence(int firstScene, const SceneFactory& makeScene,
             continue;
         }
         Log("シーンの内容を実行します。\n");
+        g_runningScene = code;
         code = RunScene(*scene);
+        g_runningScene = 0;
         if (code == kSceneError || code == kSceneStay) {
             Log("シーンの内部でエラーが発生しました。\n");
             running = false;

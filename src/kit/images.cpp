@@ -40,8 +40,8 @@ void BlackToTransparent(SDL_Surface* rgba) {
     }
 }
 
-// The picture file as RGBA; pictures without alpha are transparent where
-// black. Null when the bytes are no picture.
+}  // namespace
+
 SDL_Surface* DecodePicture(const std::string& bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return nullptr;
@@ -54,8 +54,6 @@ SDL_Surface* DecodePicture(const std::string& bytes) {
     if (!hasAlpha) BlackToTransparent(rgba);
     return rgba;
 }
-
-}  // namespace
 
 const ImageRecord* FindImage(KitImage image) {
     if (image == kBackBuffer) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <string>
 
 #include "kit/gpu_texture.h"
 #include "kit/kit.h"
@@ -14,6 +15,14 @@ struct ImageRecord {
     bool hasAlpha = true;                 // false: the alpha channel is ignored (reads opaque)
     bool premultiplied = false;           // render targets with alpha hold premultiplied colour
 };
+
+struct SDL_Surface;
+
+// A picture file's bytes (any format the image library reads) as RGBA32
+// pixels, as it is drawn: a picture without alpha gets pure black as its
+// transparent colour. Null when the bytes are no picture; the caller frees
+// the surface.
+SDL_Surface* DecodePicture(const std::string& bytes);
 
 // Null for a bad or deleted handle; kBackBuffer names the back buffer.
 const ImageRecord* FindImage(KitImage image);

@@ -15,8 +15,11 @@ ObjectPool::ObjectPool(TaskList& owner, int capacity, std::size_t objectSize)
       freeCount_(capacity_),
       nodeSize_(RoundUp(objectSize < sizeof(Task) ? sizeof(Task) : objectSize)) {
     const std::size_t nodes = static_cast<std::size_t>(capacity_) + 2;
+    // Nodes are rounded to the alignment, which can be smaller than the size
+    // of an element of the block (16 and 32 bytes here): round the count up.
+    const std::size_t elements = (nodes * nodeSize_ + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
     // Value-initialised: the whole block starts zero-filled.
-    storage_.reset(new std::max_align_t[nodes * nodeSize_ / sizeof(std::max_align_t)]());
+    storage_.reset(new std::max_align_t[elements]());
     // Every node holds a bare Task from the start, so the free chain links
     // are members of real objects.
     for (std::size_t i = 0; i < nodes; ++i) {

@@ -56,9 +56,14 @@ ReplaySlotEntry EntryOf(const ReplaySaveInfo& info) {
 }
 
 // Appends a temporary stage file whole, as far as its layout says it reaches.
+// A start the game cannot hold is refused here: playback and the slot list
+// would refuse the replay, and it must not take the place of a sound one.
 bool JoinSnapshot(std::string& out, int stage) {
     std::string bytes;
     if (!ReadGameFile(StageSnapshotPath(stage), bytes) || bytes.size() < sizeof(StageSnapshot)) return false;
+    StageSnapshot snapshot;
+    std::memcpy(&snapshot, bytes.data(), sizeof snapshot);
+    if (!StageSnapshotFits(snapshot)) return false;
     out.append(bytes, 0, sizeof(StageSnapshot));
     return true;
 }
@@ -136,6 +141,21 @@ bool SaveReplaySteps(int slotIndex, const ReplaySaveInfo& info, ReplaySaveLog& l
 
 void LogFault(const char* utf8) { LogLine(Utf8ToSjis(utf8)); }
 
+// The start snapshot of each stored stage, read from just behind the stage
+// table, is one the game can hold (playback refuses any other).
+bool StoredSnapshotsFit(std::istream& stream, const int32_t (&runCounts)[kReplayStages], int stages) {
+    const std::istream::pos_type tableEnd = stream.tellg();
+    int64_t offset = 0;
+    for (int s = 0; s < stages; ++s) {
+        StageSnapshot snapshot;
+        stream.seekg(tableEnd + static_cast<std::streamoff>(offset));
+        if (!stream.read(reinterpret_cast<char*>(&snapshot), sizeof snapshot) || !StageSnapshotFits(snapshot))
+            return false;
+        offset += ReplayStageBytes(runCounts[s]);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool GatherReplaySaveInfo(ReplaySaveInfo& info) {
@@ -191,9 +211,11 @@ bool ReadReplayHeader(std::istream& stream, ReplaySlotEntry& entry) {
     constexpr const char* kDamaged = "リプレイデータの破損が確認されました。\n";
     ReplaySlotEntry e;
     int64_t expected = static_cast<int64_t>(sizeof h);
+    int32_t runCounts[kReplayStages] = {};
     if (h.playMode == 0) {
         StageTable table;
         if (!stream.read(reinterpret_cast<char*>(&table), sizeof table)) return faulty(kDamaged);
+        std::memcpy(runCounts, table.runCount, sizeof runCounts);
         expected += static_cast<int64_t>(sizeof table);
         for (int s = 1; s <= StagesStored(h.stage); ++s) {
             if (table.runCount[s - 1] < 0 || table.runCount[s - 1] > kInputRecordRuns) return faulty(kDamaged);
@@ -209,6 +231,8 @@ bool ReadReplayHeader(std::istream& stream, ReplaySlotEntry& entry) {
         PracticeBlock block;
         if (!stream.read(reinterpret_cast<char*>(&block), sizeof block)) return faulty(kDamaged);
         if (block.runCount < 0 || block.runCount > kInputRecordRuns) return faulty(kDamaged);
+        // A practice is of stage 1 or 2; playback refuses any other.
+        if (h.stage < 1 || h.stage > kReplayStages) return faulty(kDamaged);
         expected += static_cast<int64_t>(sizeof block + sizeof(StageInputHeader)) + 4 * int64_t{block.runCount};
         e.finalScoreLow = block.finalScoreLow;
         e.finalScoreHigh = block.finalScoreHigh;
@@ -220,6 +244,11 @@ bool ReadReplayHeader(std::istream& stream, ReplaySlotEntry& entry) {
         const std::istream::pos_type end = stream.tellg();
         stream.seekg(here);
         if (end != std::istream::pos_type(-1) && static_cast<int64_t>(end) < expected) return faulty(kDamaged);
+        // So would a shot type or a stage's start that the game cannot hold.
+        if (h.shotType > 2 || (h.playMode == 0 && !StoredSnapshotsFit(stream, runCounts, StagesStored(h.stage))))
+            return faulty(kDamaged);
+        stream.clear();
+        stream.seekg(here);
     }
 
     e.state = ReplaySlotEntry::kValid;

@@ -142,6 +142,95 @@ TEST(InputScript, BadLinesNameFileAndLine) {
     }
 }
 
+TEST(InputScript, WaitsCountFromWhereTheSituationIsFirstSeen) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("2 A\n"
+                             "3 -\n"
+                             "wait continue   # after the last life\n"
+                             "1 A\n"
+                             "2 -\n"
+                             "wait play 2\n"
+                             "10 E\n",
+                             "in.txt", &error))
+        << error;
+    ScriptPlayer player(script);
+    // The game shows the continue offer on passes 2 to 19 (the first block
+    // is still playing on 2 and 3), and stage 2 in play from pass 25.
+    auto game = [](int pass) {
+        return [pass](const Situation& s) {
+            if (s.kind == Situation::kContinue) return pass >= 2 && pass < 20;
+            return s.kind == Situation::kPlay && s.stage == 2 && pass >= 25;
+        };
+    };
+    std::vector<uint32_t> bits;
+    for (int pass = 1; pass <= 40; ++pass) {
+        bits.push_back(player.PadFor(pass).bits);
+        player.AfterPass(pass, game(pass));
+    }
+    const uint32_t A = kPadA, E = kPadE;
+    const std::vector<uint32_t> expected = {
+        0, A, 0,                                    // passes 1-3: the first block
+        A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // 4-25: continue seen at 3
+        0, 0, 0, 0, 0, 0, 0, 0, 0, E, E, E, E, E, E,  // 26-40: stage 2 in play at 25
+    };
+    EXPECT_EQ(bits, expected);
+    EXPECT_EQ(player.PendingWait(), "");
+
+    ScriptPlayer stuck(script);
+    for (int pass = 1; pass <= 10; ++pass) {
+        stuck.PadFor(pass);
+        stuck.AfterPass(pass, [](const Situation&) { return false; });
+    }
+    EXPECT_EQ(stuck.PendingWait(), "continue");
+}
+
+TEST(InputScript, TapsRepeatAndUntilCutsTheLinesBeforeItShort) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("3..11/4 A+B 0 500\n"
+                             "until clear 2\n"
+                             "2 E\n",
+                             "in.txt", &error))
+        << error;
+    ASSERT_EQ(script.Blocks().size(), 2u);
+    const std::vector<ScriptedPad>& taps = script.Blocks()[0].lines;
+    ASSERT_EQ(taps.size(), 6u);  // pressed at 3, 7, 11, released two frames later
+    EXPECT_EQ(taps[4].frame, 11);
+    EXPECT_EQ(taps[4].bits, uint32_t(kPadA | kPadB));
+    EXPECT_EQ(taps[4].stickY, 500);
+    EXPECT_EQ(taps[5].frame, 13);
+    EXPECT_EQ(taps[5].bits, 0u);
+
+    // The tally shows at pass 8, before the taps are over; the next block
+    // starts with nothing held.
+    ScriptPlayer player(script);
+    std::vector<uint32_t> bits;
+    for (int pass = 1; pass <= 12; ++pass) {
+        bits.push_back(player.PadFor(pass).bits);
+        player.AfterPass(pass, [pass](const Situation& s) { return s.kind == Situation::kClear && pass >= 8; });
+    }
+    const uint32_t AB = kPadA | kPadB, E = kPadE;
+    EXPECT_EQ(bits, (std::vector<uint32_t>{0, 0, AB, AB, 0, 0, AB, AB, 0, E, E, E}));
+}
+
+TEST(InputScript, WaitsNameKnownSituations) {
+    const char* bad[] = {"wait\n",       "wait tally\n",   "wait play 3\n", "wait title 1\n",
+                         "until play 1 2\n", "2..1/4 A\n", "1..9/1 A\n",  "1..9/ A\n"};
+    for (const char* text : bad) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.Parse(std::string("1 A\n") + text, "in.txt", &error)) << text;
+        EXPECT_EQ(error.rfind("in.txt:2:", 0), 0u) << text << " -> " << error;
+    }
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(script.Parse("wait title\nwait pause 1\nwait practice-menu\nwait name-entry\nwait clear 2\n"
+                             "wait result\n",
+                             "in.txt", &error))
+        << error;
+}
+
 TEST(StateDump, HoldsEveryFieldByName) {
     PlayStateRecord p;
     p.scoreLow = 12345678;

@@ -104,6 +104,18 @@ TEST_F(GfxTest, BadHandlesAndFilesFailWithoutCrashing) {
     const std::string junk = TempFile("junk.png");
     { std::FILE* f = std::fopen(junk.c_str(), "wb"); std::fputs("not a picture", f); std::fclose(f); }
     EXPECT_EQ(LoadImageFile(junk), -1);
+    // A short BMP whose header claims 64 x 1325400128 pixels: refused, not
+    // hundreds of gigabytes asked for and written.
+    const std::string tall = TempFile("tall.bmp");
+    {
+        const uint8_t header[54] = {'B', 'M', 0x36, 0x30, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 0x28, 0, 0, 0,
+                                    0x40, 0, 0, 0, 0x40, 0, 0, 0x4f, 1, 0, 0x18, 0};
+        std::FILE* f = std::fopen(tall.c_str(), "wb");
+        std::fwrite(header, 1, sizeof header, f);
+        for (int i = 0; i < 4096; ++i) std::fputc(0x55, f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(LoadImageFile(tall), -1);
     const KitImage target = MakeScreenImage(4, 4, false);
     EXPECT_EQ(DeleteImage(target), 0);
     for (KitImage bad : {-1, 0, target, 99999}) {

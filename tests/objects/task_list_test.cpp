@@ -2,6 +2,7 @@
 // objects remove each other or spawn new ones in the middle of it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -145,6 +146,31 @@ TEST(TaskListPool, RefusesObjectsLargerThanItsNodesAndUndoesAFailedConstructor) 
     EXPECT_NE(Spawn<Probe>(list, 1, &log), nullptr);
     UpdateAll(list);
     EXPECT_EQ(log, (std::vector<int>{1}));
+}
+
+// Node sizes are rounded to the alignment (16), which is smaller than the
+// block's element (32): 3 + 2 nodes of 48 bytes need 240 bytes, not 224. The
+// pool builds a Task in every node, so a short block is written past at once
+// (AddressSanitizer in the sanitizer build reports it); here every node it
+// hands out is also filled over its whole size.
+TEST(TaskListPool, EveryNodeFitsInsideTheBlockWhateverTheNodeSize) {
+    const struct {
+        int capacity;
+        std::size_t objectSize;
+    } cases[] = {{3, 48}, {1, 48}, {2, 16}, {4, 80}, {7, 112}, {10, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.capacity << " x " << c.objectSize);
+        TaskList list(c.capacity, c.objectSize);
+        const std::size_t size = list.Pool().NodeSize();
+        EXPECT_GE(size, c.objectSize);
+        std::vector<void*> nodes;
+        while (void* node = list.TakeNode()) nodes.push_back(node);
+        EXPECT_EQ(static_cast<int>(nodes.size()), c.capacity - 1);
+        for (void* node : nodes) {
+            EXPECT_GE(list.Pool().IndexOf(node), 0);
+            std::memset(node, 0xA5, size);
+        }
+    }
 }
 
 // Records what its Update sees.

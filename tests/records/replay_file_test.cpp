@@ -2,12 +2,15 @@
 // refusing damaged headers and replays that are cut short or overlong.
 #include "records/replay_file.h"
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "kit/paths.h"
 #include "kit/text_encoding.h"
 #include "records/replay_stage_files.h"
 #include "stage/play_state_reset.h"
@@ -122,26 +125,66 @@ TEST_F(ReplayFileTest, PracticeSaveHasTheBlockAndOneInputFile) {
     EXPECT_EQ(PlayState.stage, 2);
     EXPECT_EQ(PlayState.stageStartTime, start);
     EXPECT_EQ(PlayState.lives, 6);
+
+    // A practice of a stage there is none of is damaged, in the list and at playback.
+    for (uint16_t stage : {0, 3}) {
+        SCOPED_TRACE(stage);
+        std::string bytes = f;
+        std::memcpy(bytes.data() + 118, &stage, sizeof stage);
+        replaytest::WriteFile("rpy/tamvel_replay15.rpy", bytes);
+        apptest::LogTail log;
+        std::ifstream in("rpy/tamvel_replay15.rpy", std::ios::binary);
+        ReplaySlotEntry entry;
+        EXPECT_FALSE(ReadReplayHeader(in, entry));
+        EXPECT_EQ(entry.state, ReplaySlotEntry::kFaulty);
+        EXPECT_TRUE(log.Has("リプレイデータの破損が確認されました。")) << log.Text();
+        EXPECT_FALSE(LoadReplayStage(*record, settings));
+    }
 }
 
 // A missing stage file stops the save with its log line, and the slot keeps
 // the replay that was there before.
-TEST_F(ReplayFileTest, AMissingStageFileFailsTheSaveAndKeepsTheOldReplay) {
-    replaytest::WriteFile("rpy/tamvel_replay03.rpy", "old replay");
-    ReplaySaveInfo info = FullGame({300, 200}, 2);
-    std::filesystem::remove("dat/stage2_pry");
-    ReplaySlotEntry slot;
-    slot.state = ReplaySlotEntry::kEmpty;
-    EXPECT_FALSE(SaveReplay(2, info, slot));
-    EXPECT_EQ(slot.state, ReplaySlotEntry::kEmpty);
-    EXPECT_EQ(ReadFile("rpy/tamvel_replay03.rpy"), "old replay");
-    EXPECT_FALSE(std::filesystem::exists("rpy/tamvel_replay03.rpy.tmp"));
-    const std::string log = SaveLog();
-    EXPECT_NE(log.find("ステージ1のデータを書き出しました。\n"), std::string::npos);
-    EXPECT_NE(log.find("dat\\stage2_pryの結合に失敗しました。\n"), std::string::npos);
-    EXPECT_EQ(log.find("リプレイを正しく保存しました。"), std::string::npos);
-
+// A stage file that is missing, or whose start the game could not hold (as
+// playback and the slot list refuse it), fails the save: the old replay stays.
+TEST_F(ReplayFileTest, AMissingOrDamagedStageFileFailsTheSaveAndKeepsTheOldReplay) {
+    struct Case {
+        const char* name;
+        const char* file;
+        size_t livesOffset;  // patched to an impossible count; npos removes the file
+    };
+    const std::vector<Case> cases = {
+        {"stage 2's input missing", "dat\\stage2_pry", std::string::npos},
+        {"stage 2's start with 117440515 lives", "dat\\stage2_ini", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        replaytest::WriteFile("rpy/tamvel_replay03.rpy", "old replay");
+        std::filesystem::remove("dat/saveReplayLog.txt");
+        ReplaySaveInfo info = FullGame({300, 200}, 2);
+        const std::string native = NativePath(c.file);
+        if (c.livesOffset == std::string::npos) {
+            std::filesystem::remove(native);
+        } else {
+            std::string bytes = ReadFile(native);
+            const int32_t lives = 0x07000003;
+            std::memcpy(bytes.data() + c.livesOffset, &lives, sizeof lives);
+            replaytest::WriteFile(native, bytes);
+        }
+        ReplaySlotEntry slot;
+        slot.state = ReplaySlotEntry::kEmpty;
+        EXPECT_FALSE(SaveReplay(2, info, slot));
+        EXPECT_EQ(slot.state, ReplaySlotEntry::kEmpty);
+        EXPECT_EQ(ReadFile("rpy/tamvel_replay03.rpy"), "old replay");
+        EXPECT_FALSE(std::filesystem::exists("rpy/tamvel_replay03.rpy.tmp"));
+        const std::string log = SaveLog();
+        EXPECT_NE(log.find("ステージ1のデータを書き出しました。\n"), std::string::npos);
+        EXPECT_NE(log.find(std::string(c.file) + "の結合に失敗しました。\n"), std::string::npos);
+        EXPECT_EQ(log.find("リプレイを正しく保存しました。"), std::string::npos);
+    }
     // Gathering for the menu already fails without the file.
+    FullGame({300, 200}, 2);
+    std::filesystem::remove("dat/stage2_pry");
+    ReplaySaveInfo info;
     EXPECT_FALSE(GatherReplaySaveInfo(info));
 }
 
@@ -161,6 +204,8 @@ TEST_F(ReplayFileTest, DamagedHeadersAreRefusedWithTheirMessages) {
         const char* message;
     };
     const char* kDamaged = "リプレイデータの破損が確認されました。";
+    // Header, table, then stage 1: snapshot, input header, runs.
+    const size_t stage2Snapshot = 120 + 32 + 52 + 28 + 4 * static_cast<size_t>(At<int32_t>(good, 144));
     const std::vector<Case> cases = {
         {"version", patched(64, int32_t{1305112}), "バージョン違いのリプレイが確認されました。"},
         {"shorter than a header", good.substr(0, 100), "バージョン違いのリプレイが確認されました。"},
@@ -173,6 +218,10 @@ TEST_F(ReplayFileTest, DamagedHeadersAreRefusedWithTheirMessages) {
         {"run count above the room", patched(148, int32_t{kInputRecordRuns + 1}), kDamaged},
         {"run count past the end", patched(144, At<int32_t>(good, 144) + 1), kDamaged},
         {"file cut short", good.substr(0, good.size() - 1), kDamaged},
+        // Values the game cannot hold, which playback refuses, so the list does too.
+        {"shot type", patched(92, uint8_t{3}), kDamaged},
+        {"stage 2's bombs", patched(stage2Snapshot + 16, int32_t{-150994944}), kDamaged},
+        {"stage 2's gauge", patched(stage2Snapshot + 32, int32_t{50001}), kDamaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

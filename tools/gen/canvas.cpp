@@ -246,7 +246,9 @@ std::string FontPath() {
 }
 
 TTF_Font* FontOfSize(int pixelSize) {
-    static std::map<int, TTF_Font*> fonts;
+    // Kept open for the whole run and never destroyed, so the fonts stay
+    // reachable to the end (a destroyed map would leave them leaked).
+    static std::map<int, TTF_Font*>& fonts = *new std::map<int, TTF_Font*>;
     if (pixelSize < 4) pixelSize = 4;
     auto it = fonts.find(pixelSize);
     if (it != fonts.end()) return it->second;
