@@ -42,3 +42,10 @@ private:
     int32_t lastStageFrameCount_ = 0;
     int32_t lastShipCount_ = -1;
 };
+
+// The ship fixture "invulnerable": enemy bullets pass through the ship, while
+// its circle absorbs and it grazes as usual. Only the runner turns it on; a
+// game started any other way never has it.
+bool IsShipFixture(const std::string& name);  // "invulnerable"
+void SetShipInvulnerable(bool on);
+bool ShipInvulnerable();

@@ -22,7 +22,9 @@ const char* const kHeadlessUsage =
     "                      graphic standing in a grid), 'rain' (colour A, colour B,\n"
     "                      plain and large bullets at and around the ship),\n"
     "                      'absorb' (colour A only, at the ship) or 'beams' (beams\n"
-    "                      of every kind and rings, at and around the ship)\n"
+    "                      of every kind and rings, at and around the ship);\n"
+    "                      repeatable, and 'invulnerable' lets enemy bullets pass\n"
+    "                      through the ship (absorbing and grazing stay as they are)\n"
     "  --realtime          real clock and waits instead of the virtual clock\n"
     "  --help              this text\n"
     "Exit codes: 0 normal end, 255 the game failed, 2 bad options or input file,\n"
@@ -72,8 +74,10 @@ bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* op
             if (!value(&options->dumpStateFile)) return false;
         } else if (arg == "--fixture") {
             if (!value(&v)) return false;
-            if (!ParseBulletFixture(v, &options->fixture)) {
-                *error = "--fixture wants gallery, rain, absorb or beams, not '" + v + "'";
+            if (IsShipFixture(v)) {
+                options->invulnerable = true;
+            } else if (!ParseBulletFixture(v, &options->fixture)) {
+                *error = "--fixture wants gallery, rain, absorb, beams or invulnerable, not '" + v + "'";
                 return false;
             }
         } else if (arg == "--shot") {

@@ -18,6 +18,7 @@ struct HeadlessOptions {
     std::vector<HeadlessShot> cautionShots;  // frame = step of the caution fade, 0..51
     std::string dumpStateFile;
     BulletFixture fixture = BulletFixture::kNone;
+    bool invulnerable = false;  // --fixture invulnerable
     bool realtime = false;
     bool help = false;
 };

@@ -75,7 +75,9 @@ int RunHeadless(int argc, const char* const* argv) {
             if (shot.frame == step) save(kBackBuffer, shot.file);
     });
 
+    SetShipInvulnerable(options.invulnerable);
     int exitCode = RunGame();
+    SetShipInvulnerable(false);
     SetFrameHooks({});
     SetCautionFadeHook({});
 

@@ -1,6 +1,7 @@
 #include "app/headless_stage_watch.h"
 
 #include "app/scene.h"
+#include "bosses/boss.h"
 #include "objects/task.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
@@ -24,6 +25,14 @@ void StageWatch::Observe() {
         supportB = ship.supportB;
         if (ship.state == kShipHit && !wasHit) ++shipHits;
     }
+    const Boss* boss = stage->currentBoss;
+    if (boss != nullptr && boss != lastBoss_) ++bossesMet;
+    lastBoss_ = boss;
+    bossClass = boss != nullptr ? BossClassName(boss->bossNumber) : "";
+    bossAttack = boss != nullptr ? boss->attackNumber : 0;
+    bossPhase = boss != nullptr ? boss->phaseIndex : 0;
+    bossHp = boss != nullptr ? boss->hp : 0;
+    bossTimer = boss != nullptr && boss->phaseRunning ? boss->attack.timeLimit - boss->phaseFrames : 0;
     bullets = beamSegments = rings = enemies = items = 0;
     if (stage->lists.Created()) {
         bullets = stage->lists[kListBullet].LiveCount();

@@ -21,6 +21,13 @@ struct StageWatch {
     int32_t rings = 0;         // barrier rings in the list
     int32_t enemies = 0;       // enemies and familiars in the list
     int32_t items = 0;         // items in the list
+    // The boss in play, if any (class empty when none).
+    const char* bossClass = "";
+    int32_t bossAttack = 0;    // attacks already ended
+    int32_t bossPhase = 0;     // entry of its phase table
+    int32_t bossHp = 0;
+    int32_t bossTimer = 0;     // frames left in the running attack, 0 outside one
+    int32_t bossesMet = 0;     // bosses that appeared over the whole run
     // Counted over the whole run, one per loop pass in which it began.
     int32_t shipHits = 0;      // the ship entered its Hit window
     int32_t maxBullets = 0;
@@ -31,4 +38,7 @@ struct StageWatch {
 
     // Looks at CurrentStage; call once after every loop pass.
     void Observe();
+
+private:
+    const void* lastBoss_ = nullptr;  // only compared, never followed
 };

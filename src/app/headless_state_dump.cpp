@@ -74,6 +74,15 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
         field("items", w.items);
         field("maxItems", w.maxItems);
         field("shipHits", w.shipHits);
+        name("bossClass");
+        json += std::string("\"") + w.bossClass + "\"";
+        field("bossesMet", w.bossesMet);
+        if (w.bossClass[0] != '\0') {
+            field("bossAttack", w.bossAttack);
+            field("bossPhase", w.bossPhase);
+            field("bossHp", w.bossHp);
+            field("bossTimer", w.bossTimer);
+        }
         if (w.shipPresent) {
             field("shipState", w.shipState);
             field("shipStateTimer", w.shipStateTimer);

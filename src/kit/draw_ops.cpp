@@ -106,6 +106,21 @@ int DrawImageQuad(float x1, float y1, float x2, float y2, float x3, float y3, fl
     return QueueQuad(ImageSource(*img, transparent), px, py);
 }
 
+int DrawImageQuadPart(const float (&x)[4], const float (&y)[4], float u1, float v1, float u2, float v2,
+                      KitImage image, bool transparent) {
+    const ImageRecord* img = FindImage(image);
+    if (!img) return -1;
+    QuadSource source = ImageSource(*img, transparent);
+    const float w = static_cast<float>(img->w), h = static_cast<float>(img->h);
+    const float u[2] = {std::clamp(u1, 0.0f, 1.0f), std::clamp(u2, 0.0f, 1.0f)};
+    const float v[2] = {std::clamp(v1, 0.0f, 1.0f), std::clamp(v2, 0.0f, 1.0f)};
+    source.left = static_cast<float>(img->x) + u[0] * w;
+    source.right = static_cast<float>(img->x) + u[1] * w;
+    source.top = static_cast<float>(img->y) + v[0] * h;
+    source.bottom = static_cast<float>(img->y) + v[1] * h;
+    return QueueQuad(source, x, y);
+}
+
 KitColor MakeColor(int r, int g, int b) {
     const auto c = [](int v) { return static_cast<KitColor>(std::clamp(v, 0, 255)); };
     return (c(r) << 16) | (c(g) << 8) | c(b);

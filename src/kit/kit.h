@@ -107,6 +107,10 @@ int DrawImageRect(float x, float y, int srcX, int srcY, int w, int h, KitImage i
 // Corners in order: image top-left, top-right, bottom-right, bottom-left.
 int DrawImageQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
                   KitImage image, bool transparent);
+// The part (u1, v1)-(u2, v2) of the image, in fractions of its size, on a
+// quad with the corners in the same order: meshes bent over a picture.
+int DrawImageQuadPart(const float (&x)[4], const float (&y)[4], float u1, float v1, float u2, float v2,
+                      KitImage image, bool transparent);
 
 using KitColor = uint32_t;  // 0x00RRGGBB
 KitColor MakeColor(int r, int g, int b);

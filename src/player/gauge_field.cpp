@@ -8,6 +8,7 @@
 #include "effects/particle.h"
 #include "kit/kit.h"
 #include "app/scene.h"
+#include "bosses/boss.h"
 #include "player/my_ship.h"
 #include "player/ship_traits.h"
 #include "stage/scene_stage.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int32_t kParticleThreshold = 45, kParticleFull = 46;
 constexpr int32_t kFieldEndBonus = 500000;
 constexpr uint32_t kFieldDrain = 100;
-constexpr int32_t kBossHoldFrames = 180;  // an attack's first three seconds keep the field
 constexpr uint16_t kElapsedLimit = 9999;
 constexpr uint16_t kAfterglowFrames = 30;
 
@@ -72,7 +72,7 @@ void CreditAbsorb(Scene_Stage& stage, uint16_t value, bool creditBoss) {
         const uint32_t grown = static_cast<uint32_t>(stage.fieldGauge + credit * 0.1f);
         stage.fieldGauge = std::min(grown, kFieldGaugeMax);
     }
-    if (creditBoss && stage.bossPresent) stage.bossAbsorbed += credit;
+    if (creditBoss && stage.bossPresent && stage.currentBoss != nullptr) stage.currentBoss->absorbed += credit;
     if (!wasReady && ReleaseReady(character)) {
         PlaySoundEffect(kSoundCharged, true, 1.0f);
         ShipMark(stage, kParticleThreshold);
@@ -83,7 +83,7 @@ void TickField(Scene_Stage& stage) {
     if (stage.fieldGauge == 0) return;
     stage.fieldElapsed = std::min<uint16_t>(stage.fieldElapsed + 1, kElapsedLimit);
     // A boss holds the field outside its attacks and early in each of them.
-    const bool drains = !stage.bossPresent || stage.bossAttackFrames >= kBossHoldFrames;
+    const bool drains = !stage.bossPresent || (stage.currentBoss != nullptr && stage.currentBoss->LetsFieldDrain());
     if (drains) stage.fieldGauge = stage.fieldGauge > kFieldDrain ? stage.fieldGauge - kFieldDrain : 0;
     if (stage.fieldGauge == 0) EndField(stage, kEndFieldNatural);
 }

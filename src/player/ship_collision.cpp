@@ -1,5 +1,6 @@
 #include "player/ship_collision.h"
 
+#include "app/headless_fixtures.h"
 #include "app/play_state.h"
 #include "effects/barrier.h"
 #include "effects/particle.h"
@@ -37,6 +38,8 @@ bool TestList(MyShip& ship, TaskList& list) {
         Attack& bullet = static_cast<Attack&>(t);
         switch (ship.TestBullet(&bullet)) {
             case 1:
+                // The runner's invulnerable fixture: the bullet flies on through.
+                if (ShipInvulnerable()) break;
                 ship.HitShip();
                 if (!(bullet.noHit & kAttackPersists)) bullet.Destroy(1);
                 hit = true;

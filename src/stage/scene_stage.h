@@ -80,9 +80,6 @@ public:
     uint32_t fieldGauge = 0;
     uint16_t fieldElapsed = 0, fieldAfter = 0;
     uint16_t fieldSeason = 0;  // picture set of the falling leaves
-    // What the field asks of the boss in play; the boss keeps them up to date.
-    int32_t bossAttackFrames = -1;  // frames into an attack phase, -1 outside one
-    uint32_t bossAbsorbed = 0;      // gauge credited by bullets absorbed during its attacks
     uint8_t bossPresent = 0;       // stops the stage clock
     uint8_t backgroundHidden = 0;  // the 3D field is left out
     uint8_t colourAActive = 0, colourBActive = 0;  // set by the ship

@@ -2,6 +2,7 @@
 // and fades, the field copied beside the panel (darkened under a menu), the
 // frame around it and the result banners on top.
 #include "app/play_state.h"
+#include "bosses/boss.h"
 #include "objects/enemy_base.h"
 #include "objects/eshot_layers.h"
 #include "effects/autumn_particle.h"
@@ -41,7 +42,7 @@ void Scene_Stage::Draw() {
         // FIELD BACKGROUND: the 3D field and its objects.
     }
     SetBlendMode(kBlendNone, 255);
-    // BOSS: the current boss's backdrop (DrawSpellBackground) when currentBoss is set.
+    if (currentBoss != nullptr) currentBoss->DrawSpellBackground();
     if (fieldGauge > 0 || fieldAfter > 0) DrawFieldTint(*this);
     DrawLeaves(lists[kListLeaf]);
     SetBlendMode(kBlendNone, 255);

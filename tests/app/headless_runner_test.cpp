@@ -47,6 +47,19 @@ TEST(HeadlessOptions, NamesEveryFixture) {
     }
 }
 
+TEST(HeadlessOptions, TheInvulnerableFixtureGoesWithABulletFixture) {
+    HeadlessOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--fixture", "invulnerable"}, &o, &error)) << error;
+    EXPECT_TRUE(o.invulnerable);
+    EXPECT_EQ(o.fixture, BulletFixture::kNone);
+    ASSERT_TRUE(Parse({"--fixture", "rain", "--fixture", "invulnerable"}, &o, &error)) << error;
+    EXPECT_TRUE(o.invulnerable);
+    EXPECT_EQ(o.fixture, BulletFixture::kRain);
+    ASSERT_TRUE(Parse({"--fixture", "absorb"}, &o, &error)) << error;
+    EXPECT_FALSE(o.invulnerable);
+}
+
 TEST(HeadlessOptions, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<const char*>> bad = {
         {"--fast"}, {"frames"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"},

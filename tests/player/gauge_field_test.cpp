@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bosses/test_boss.h"
 #include "effects/autumn_particle.h"
 #include "player/ship_fixture.h"
 
@@ -93,13 +94,14 @@ TEST_F(GaugeTest, TheThresholdAndTheFullGaugeEachLeaveAMarkOnTheShip) {
 TEST_F(GaugeTest, OnlyBulletsAbsorbedWithABossPresentCountForIt) {
     Ship(0);
     stage.fieldGauge = 1000;
-    CreditAbsorb(stage, 100, true);
-    EXPECT_EQ(stage.bossAbsorbed, 0u);
-    stage.bossPresent = 1;
+    CreditAbsorb(stage, 100, true);  // no boss: nobody to count it
+    auto* boss = Spawn<bosstest::TestBoss>(List(kListBoss), std::initializer_list<int32_t>{kPhaseNonSpell, 0});
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(stage.currentBoss, boss);
     CreditAbsorb(stage, 100, false);  // a gauge item
-    EXPECT_EQ(stage.bossAbsorbed, 0u);
+    EXPECT_EQ(boss->absorbed, 0);
     CreditAbsorb(stage, 100, true);
-    EXPECT_EQ(stage.bossAbsorbed, 150u);
+    EXPECT_EQ(boss->absorbed, 150);
 }
 
 std::vector<AutumnParticle*> Leaves(TaskList& list) {
@@ -218,18 +220,40 @@ TEST_F(GaugeTest, AFullFieldWithoutABossRunsOutAfter600FramesAndPays500000) {
 
 TEST_F(GaugeTest, ABossHoldsTheFieldOutsideTheLaterPartOfItsAttacks) {
     Ship(0);
-    stage.bossPresent = 1;
+    auto* boss = Spawn<bosstest::TestBoss>(
+        List(kListBoss), std::initializer_list<int32_t>{kPhaseIntro, kPhaseNonSpell, kPhaseDeclaration, kPhaseSpell, 0});
+    ASSERT_NE(boss, nullptr);
     const struct {
-        int32_t attackFrames;
+        const char* name;
+        int32_t phase;
+        uint8_t running;
+        int32_t phaseFrames;
         uint32_t after;
-    } cases[] = {{-1, 5000}, {0, 5000}, {179, 5000}, {180, 4900}, {1000, 4900}};
+    } cases[] = {
+        {"intro", 0, 0, 500, 5000},
+        {"attack, first frame", 1, 1, 0, 5000},
+        {"attack, last held frame", 1, 1, 179, 5000},
+        {"attack, three seconds in", 1, 1, 180, 4900},
+        {"attack, later", 1, 1, 1000, 4900},
+        {"declaration", 2, 0, 500, 5000},
+        {"spell card, held", 3, 1, 179, 5000},
+        {"spell card, three seconds in", 3, 1, 180, 4900},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.attackFrames);
+        SCOPED_TRACE(c.name);
+        boss->phaseIndex = c.phase;
+        boss->phaseRunning = c.running;
+        boss->phaseFrames = c.phaseFrames;
         stage.fieldGauge = 5000;
-        stage.bossAttackFrames = c.attackFrames;
         TickField(stage);
         EXPECT_EQ(stage.fieldGauge, c.after);
     }
+    // Without a boss the field drains at once.
+    boss->Destroy(1);
+    EXPECT_EQ(stage.bossPresent, 0);
+    stage.fieldGauge = 5000;
+    TickField(stage);
+    EXPECT_EQ(stage.fieldGauge, 4900u);
 }
 
 struct EndCase {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/headless_fixtures.h"
 #include "objects/game_math.h"
 #include "player/ship_fixture.h"
 
@@ -354,6 +355,32 @@ TEST_F(CollisionTest, RingsHurtOnceGrownUnlessTheyMatchTheSupport) {
         ship.state = c.state;
         EXPECT_EQ(ship.TestBarrier(ship.x + c.dx, ship.y, 40.0f, c.growth, c.colour), c.hurts);
     }
+}
+
+}  // namespace
+}  // namespace shiptest
+
+namespace shiptest {
+namespace {
+
+// The headless runner's invulnerable fixture: a plain bullet flies through
+// the ship (grazing it on the way out), while the circle still absorbs.
+TEST_F(CollisionTest, TheInvulnerableFixtureLetsBulletsPassThrough) {
+    SetShipInvulnerable(true);
+    MyShip& ship = Ship(0);
+    EShot& plain = Bullet(kPlain, 0.0f, -3.0f, 1.0f, 0.0f);  // straight down through the ship
+    EShot& absorbed = Bullet(kColourA, 10.0f, 0.0f);
+    Frame();
+    EXPECT_EQ(ship.state, kShipNormal);
+    EXPECT_EQ(PlayState.itemValue, 1) << "the colour-A bullet is absorbed as usual";
+    (void)absorbed;
+    for (int f = 0; f < 30; ++f) Frame();
+    SetShipInvulnerable(false);
+    EXPECT_EQ(ship.state, kShipNormal);
+    EXPECT_EQ(PlayState.misses, 0);
+    EXPECT_EQ(plain.alive, 1);
+    EXPECT_GT(plain.y, ship.y + 20.0f) << "it went on through";
+    EXPECT_EQ(plain.grazed, 1) << "and grazed the ship leaving it";
 }
 
 }  // namespace

@@ -127,19 +127,27 @@ bool GenerateSmallEffectPictures(const GenContext& ctx) {
     });
     if (!glare.write(ctx)) return false;
 
-    SpriteSheet sippou("img\\sippou.png", 256, 256);
-    sippou.cell(0, 0, 256, 256, "seven treasures pattern", Blend::Alpha, [](Canvas& c) {
-        c.fillRect(0, 0, 256, 256, {40, 24, 70, 255});
-        // Interlocking circles on a 64-pixel lattice, so the picture tiles.
-        for (int gy = -1; gy <= 4; ++gy)
-            for (int gx = -1; gx <= 4; ++gx) {
-                c.strokeCircle(gx * 64, gy * 64, 45.25, 3, {220, 180, 255, 255});
-                c.strokeCircle(gx * 64 + 32, gy * 64 + 32, 45.25, 3, {190, 150, 240, 255});
+    // The size of the playfield mesh it is stretched over, so the pattern
+    // lies on the field at its own scale behind a spell card. Drawn additive
+    // over black: a dark ground and bright lines.
+    SpriteSheet sippou("img\\sippou.png", 460, 560);
+    sippou.cell(0, 0, 460, 560, "seven treasures pattern (additive backdrop)", Blend::Add, [](Canvas& c) {
+        c.fillRect(0, 0, 460, 560, {26, 14, 48, 255});
+        // Interlocking circles on a 64-pixel lattice with a soft glow under each ring.
+        for (int gy = -1; gy <= 9; ++gy)
+            for (int gx = -1; gx <= 8; ++gx) {
+                c.strokeCircle(gx * 64, gy * 64, 45.25, 7, {70, 40, 120, 255});
+                c.strokeCircle(gx * 64 + 32, gy * 64 + 32, 45.25, 7, {60, 36, 110, 255});
             }
-        for (int gy = 0; gy < 4; ++gy)
-            for (int gx = 0; gx < 4; ++gx) {
-                DrawStar(c, gx * 64 + 32, gy * 64, 6, 3, 4, 0, {255, 230, 160, 255});
-                DrawStar(c, gx * 64, gy * 64 + 32, 6, 3, 4, 0, {255, 230, 160, 255});
+        for (int gy = -1; gy <= 9; ++gy)
+            for (int gx = -1; gx <= 8; ++gx) {
+                c.strokeCircle(gx * 64, gy * 64, 45.25, 2, {200, 160, 255, 255});
+                c.strokeCircle(gx * 64 + 32, gy * 64 + 32, 45.25, 2, {170, 130, 235, 255});
+            }
+        for (int gy = 0; gy <= 9; ++gy)
+            for (int gx = 0; gx <= 8; ++gx) {
+                DrawStar(c, gx * 64 + 32, gy * 64, 6, 3, 4, 0, {255, 225, 150, 255});
+                DrawStar(c, gx * 64, gy * 64 + 32, 6, 3, 4, 0, {255, 225, 150, 255});
             }
     });
     return sippou.write(ctx);

@@ -1,0 +1,16 @@
+// A stage boss takes over the music: the stage piece fades out over a
+// second, then the boss's piece starts from its top.
+#include "app/config.h"
+#include "app/music.h"
+#include "bosses/boss.h"
+
+void Boss::SwitchMusicStep(int fromTrack, int toTrack) {
+    if (attackFrames < 60) {
+        const int v = static_cast<int>((1.0f - 0.02f * static_cast<float>(attackFrames)) *
+                                       static_cast<float>(GameConfig.bgmVolume));
+        if (v > 0) SetMusicVolume(v, fromTrack);
+    } else if (attackFrames == 60) {
+        StopMusic(fromTrack);
+        PlayMusic(toTrack, true);
+    }
+}
