@@ -81,30 +81,34 @@ void Boss::SetCycle(int32_t t0, int32_t t1, int32_t t3, int32_t t4, int32_t t5) 
     std::copy(steps, steps + kBossCycleSteps, cycle);
 }
 
-int32_t Boss::CycleIndex() const {
+void Boss::CyclePosition(int32_t* index, int32_t* frame) const {
+    *index = 0;
+    *frame = 0;
     int64_t total = 0;
     for (int32_t t : cycle) total += t;
-    if (total <= 0) return 0;
-    const int64_t p = attackFrames % total;
-    int64_t end = 0;
-    for (int32_t i = 0; i < kBossCycleSteps; ++i) {
-        end += cycle[i];
-        if (p < end) return i;
-    }
-    return kBossCycleSteps - 1;
-}
-
-int32_t Boss::CycleFrame() const {
-    int64_t total = 0;
-    for (int32_t t : cycle) total += t;
-    if (total <= 0) return 0;
+    if (total <= 0) return;
     const int64_t p = attackFrames % total;
     int64_t start = 0;
     for (int32_t i = 0; i < kBossCycleSteps; ++i) {
-        if (p < start + cycle[i]) break;
+        if (p < start + cycle[i] || i == kBossCycleSteps - 1) {
+            *index = i;
+            *frame = static_cast<int32_t>(p - start);
+            return;
+        }
         start += cycle[i];
     }
-    return static_cast<int32_t>(p - start);
+}
+
+int32_t Boss::CycleIndex() const {
+    int32_t index, frame;
+    CyclePosition(&index, &frame);
+    return index;
+}
+
+int32_t Boss::CycleFrame() const {
+    int32_t index, frame;
+    CyclePosition(&index, &frame);
+    return frame;
 }
 
 int32_t Boss::PhaseKindAt(const int32_t* table, int32_t size) const {

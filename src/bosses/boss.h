@@ -147,6 +147,8 @@ public:
     void SetCycle(int32_t t0, int32_t t1, int32_t t3, int32_t t4, int32_t t5);
     int32_t CycleIndex() const;
     int32_t CycleFrame() const;
+    // Both at once: the step attackFrames is in and the frames into it.
+    void CyclePosition(int32_t* index, int32_t* frame) const;
 
     // A decelerating move from where the boss stands to (x, y) in `frames`.
     void MoveTo(int32_t frames, float x, float y);
@@ -200,8 +202,8 @@ private:
     // The first frame of an intro or declaration calls SetupAttack; past
     // its wait the attack begins.
     int32_t StepIntro(int32_t clock, int32_t wait);
-    int32_t StepNonSpell();
-    int32_t StepSpell();
+    // An attack's end on hit points, time or the gauge (spell card or not).
+    int32_t StepAttack(bool spell);
     // A phase change: a dialogue entry starts its conversation.
     int32_t Changed();
 };

@@ -50,57 +50,33 @@ int32_t Boss::StepIntro(int32_t clock, int32_t wait) {
     return Changed();
 }
 
-int32_t Boss::StepNonSpell() {
+int32_t Boss::StepAttack(bool spell) {
+    // A card's results are 0..4, a non-spell attack's the same ones plus 7.
+    const int32_t base = spell ? kSpellCaptured : kNonSpellDestroyed;
+    auto end = [&](int32_t offset) {
+        if (spell) {
+            EndSpell(base + offset);
+        } else {
+            EndNonSpell(base + offset);
+        }
+        return Changed();
+    };
     if (hp < 0) {
-        PlaySoundEffect(kSoundCrash1, true, 1.0f);
-        EndNonSpell(CaptureFlag() ? kNonSpellDestroyed : kNonSpellFailed);
-        return Changed();
+        if (!spell) PlaySoundEffect(kSoundCrash1, true, 1.0f);
+        return end(CaptureFlag() ? kSpellCaptured : kSpellFailed);
     }
-    if (phaseFrames > attack.timeLimit) {
-        EndNonSpell(kNonSpellTimedOut);
-        return Changed();
-    }
+    if (phaseFrames > attack.timeLimit) return end(kSpellTimedOut);
     if (absorbed > attack.absorbThreshold) {
         if (!powered) {
+            // A card's bullets go with the first fill; a non-spell attack keeps them.
+            if (spell) ClearingWave(kBombClear, 10, false);
             powered = 1;
             absorbed = 0;
             powerFlash = attack.powerFrames;
             return kPhasePowered;
         }
-        if (!CaptureFlag()) {
-            EndNonSpell(kNonSpellFailed);
-        } else {
-            EndNonSpell(hp == attack.maxHp ? kNonSpellAbsorbedUntouched : kNonSpellAbsorbed);
-        }
-        return Changed();
-    }
-    return kPhaseSame;
-}
-
-int32_t Boss::StepSpell() {
-    if (hp < 0) {
-        EndSpell(CaptureFlag() ? kSpellCaptured : kSpellFailed);
-        return Changed();
-    }
-    if (phaseFrames > attack.timeLimit) {
-        EndSpell(kSpellTimedOut);
-        return Changed();
-    }
-    if (absorbed > attack.absorbThreshold) {
-        if (!powered) {
-            // The card's bullets go with the first fill; a non-spell keeps them.
-            ClearingWave(kBombClear, 10, false);
-            powered = 1;
-            absorbed = 0;
-            powerFlash = attack.powerFrames;
-            return kPhasePowered;
-        }
-        if (!CaptureFlag()) {
-            EndSpell(kSpellFailed);
-        } else {
-            EndSpell(hp == attack.maxHp ? kSpellAbsorbedUntouched : kSpellAbsorbed);
-        }
-        return Changed();
+        if (!CaptureFlag()) return end(kSpellFailed);
+        return end(hp == attack.maxHp ? kSpellAbsorbedUntouched : kSpellAbsorbed);
     }
     return kPhaseSame;
 }
@@ -129,9 +105,9 @@ int32_t Boss::PhaseStep() {
             AdvancePhase();
             return Changed();
         case kPhaseNonSpell:
-            return StepNonSpell();
+            return StepAttack(false);
         case kPhaseSpell:
-            return StepSpell();
+            return StepAttack(true);
         default:
             return kPhaseSame;
     }

@@ -1,6 +1,7 @@
 #include "objects/spawner_classes.h"
 
 #include "bosses/boss_sollvane1.h"
+#include "bosses/boss_trebbit1.h"
 #include "objects/enemies/crow1.h"
 #include "objects/enemies/dragonfly1.h"
 #include "objects/enemies/elf1.h"
@@ -61,6 +62,8 @@ bool CreateBoss(TaskList* bosses, uint16_t id) {
     if (bosses == nullptr) return false;
     switch (id) {
         // 1 Boss_Trebbit1  2 Boss_Sollvane1  3 Boss_Quorrel1  4 Boss_Lavirre1
+        case kBossTrebbit:
+            return Spawn<Boss_Trebbit1>(*bosses) != nullptr;
         case kBossSollvane:
             return Spawn<Boss_Sollvane1>(*bosses) != nullptr;
         default:

@@ -31,7 +31,11 @@ public:
         if (n >= 0 && n < kMaxAttacks) attacks_[n] = params;
     }
 
-    void Update() override { lastStep = PhaseStep(); }
+    void Update() override {
+        StepSpellBackdrop();
+        lastStep = PhaseStep();
+    }
+    void DrawUnit() override { DrawBossHud(); }
     double HitRadius() override { return 40.0; }
     void SetupAttack() override {
         ++setups;

@@ -2,10 +2,12 @@
 # A normal game played from the title through the stage-1 clear into stage 2,
 # whose script opens a conversation at its stage frame 30 (stage 1's own
 # conversations come with its boss). Stage 1 is cut short to an empty road
-# that clears at its stage frame 1720: the flow between the scenes is what
-# is tried here, not the enemies. Screenshots: the framed field beside the
-# panel, the dialogue box, and the pause menu over it. Runs about 2000 frames.
-# SHOTS=folder keeps the screenshots there.
+# with its mid-boss that clears at its stage frame 1720: the flow between the
+# scenes is what is tried here, not the enemies. The ship holds shot from the
+# start and the mid-boss's bullets pass through it (the invulnerable fixture),
+# so the mid-boss falls on the same frames every run. Screenshots: the framed
+# field beside the panel, the dialogue box, and the pause menu over it. Runs
+# about 4150 frames. SHOTS=folder keeps the screenshots there.
 set -u
 runner=$1
 rundir=$2
@@ -40,18 +42,20 @@ cat >input.txt <<'SCRIPT'
 14 -
 17 A
 18 -
-# Stage 1 clears at its stage frame 1720 (loop frame ~1828): switch speeds
-# up the tally, shot closes it, and the script fades on to stage 2.
-1830 X
-1900 A+X
-1901 X
-1960 -
-# Stage 2's conversation is on screen by 2050; pause over it.
-2052 E
-2053 -
+30 A
+# Stage 1 clears at its stage frame 1720 (loop frame 3912, after the mid-boss
+# has left): switch speeds up the tally, shot closes it, and the script
+# fades on to stage 2.
+3914 X
+3984 A+X
+3985 X
+4044 -
+# Stage 2's conversation is on screen by 4134; pause over it.
+4136 E
+4137 -
 SCRIPT
-"$runner" --input input.txt --frames 2060 --shot 260:play.png --shot 1990:stage2.png \
-    --shot 2050:dialogue.png --shot 2060:pause.png --dump-state state.json
+"$runner" --fixture invulnerable --input input.txt --frames 4144 --shot 260:play.png --shot 4074:stage2.png \
+    --shot 4134:dialogue.png --shot 4144:pause.png --dump-state state.json
 code=$?
 [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
 grep -q 'エラー' log.txt && fail "an error was logged"

@@ -1,11 +1,11 @@
 // A recorded stage played back from its saved replay, and the same input
 // played twice, reproduce frame for frame: the frame input, the bullets the
 // seeded generator sends out, the enemies and items of the stage script, the
-// beams and rings, the ship, the play state and the pictures. The ship
-// switches, slows, shoots and bombs, the rain fixture's aimed colour A,
+// beams and rings, the ship, the boss, the play state and the pictures. The
+// ship switches, slows, shoots and bombs, the rain fixture's aimed colour A,
 // colour B and plain bullets make it absorb, graze and be hit, and the beams
 // fixture's beams (every mode, one turning) and rings, keyed to the ship, do
-// the same.
+// the same; the mid-boss is fought under it, shot held, to the end.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/headless_fixtures.h"
+#include "bosses/boss.h"
 #include "effects/barrier.h"
 #include "objects/attack.h"
 #include "objects/character.h"
@@ -29,11 +30,9 @@
 namespace stagetest {
 namespace {
 
-// The stage-1 script clears at stage frame 10820, which the 10821st frame
-// runs (the clock starts at 0) when nothing stops the clock; every frame up
-// to the clear is compared.
-constexpr int kClearFrame = 10821;
-constexpr int kFrameLimit = 12000;
+// The stage-1 script clears at stage frame 10820; the mid-boss stops the
+// clock while it is there. Every frame up to the clear is compared.
+constexpr int kFrameLimit = 16000;
 // Pictures compared: the rain, the beams, the first fairies and spirits, the
 // big fuzzball and the second half's dragonflies and tengu.
 constexpr int kShotFrames[] = {100, 250, 400, 480, 1000, 1480, 3150, 5300, 5800};
@@ -66,6 +65,9 @@ struct FrameTrace {
     uint32_t fieldGauge = 0;
     int beamSegments = 0, rings = 0;
     uint64_t beamHash = 0;    // every segment's position, width and hit bits; every ring's place and growth
+    // The boss in play: phase, attack, hit points, frames left; -1 when none.
+    int32_t bossPhase = -1, bossAttack = -1, bossHp = -1, bossTimer = -1;
+    uint64_t bossHash = 0;  // its position and velocity
 
     bool operator==(const FrameTrace& o) const {
         return input.buttons == o.input.buttons && input.pressed == o.input.pressed &&
@@ -73,7 +75,9 @@ struct FrameTrace {
                stageFrame == o.stageFrame && bullets == o.bullets && bulletHash == o.bulletHash &&
                enemies == o.enemies && enemyHash == o.enemyHash && items == o.items && itemHash == o.itemHash &&
                shipHash == o.shipHash && fieldGauge == o.fieldGauge && beamSegments == o.beamSegments &&
-               rings == o.rings && beamHash == o.beamHash;
+               rings == o.rings && beamHash == o.beamHash && bossPhase == o.bossPhase &&
+               bossAttack == o.bossAttack && bossHp == o.bossHp && bossTimer == o.bossTimer &&
+               bossHash == o.bossHash;
     }
 };
 
@@ -105,6 +109,9 @@ struct RunEvents {
     bool slowed = false, switched = false, hit = false;
     int maxBeamSegments = 0, maxRings = 0;
     int mostEnemies = 0, mostItems = 0;
+    int bossFrames = 0;        // frames with a boss in play
+    int bossAttacksEnded = 0;  // the most attacks it had ended
+    bool bossDamaged = false;
 };
 
 struct RunTrace {
@@ -150,6 +157,18 @@ protected:
         size_t shot = 0;
         for (int f = 1; stage->state != kStageClear && f <= kFrameLimit; ++f) {
             ScriptedInput in = playMode == 2 ? ScriptedInput{0, 0, 0} : ScriptFor(f);
+            // Once the mid-boss is there the player sits under it, shot and
+            // slow held, and its bullets pass through the ship (the runner's
+            // fixture) so the fight runs to its end; playback, which sees the
+            // same boss on the same frames, does the same.
+            const Boss* boss = stage->currentBoss;
+            SetShipInvulnerable(boss != nullptr);
+            if (playMode != 2 && boss != nullptr && stage->ship != nullptr) {
+                const float dx = boss->x - stage->ship->x;
+                in = {kShot | kSlow | (dx < -3.0f ? kPadLeft : dx > 3.0f ? kPadRight : 0u) |
+                          (stage->ship->y > 400.0f ? kPadUp : 0u),
+                      0, 0};
+            }
             if (playMode != 2 && pauseAt > 0 && f > pauseAt - 5 && f <= pauseAt + 1) {
                 if (f == pauseAt + 1) {
                     PauseFrames(kPause, 1);  // pause, shot let go
@@ -243,6 +262,18 @@ protected:
             t.beamHash = b;
             trace.events.maxBeamSegments = std::max(trace.events.maxBeamSegments, t.beamSegments);
             trace.events.maxRings = std::max(trace.events.maxRings, t.rings);
+            if (const Boss* b = stage->currentBoss) {
+                t.bossPhase = b->phaseIndex;
+                t.bossAttack = b->attackNumber;
+                t.bossHp = b->hp;
+                t.bossTimer = b->phaseRunning ? b->attack.timeLimit - b->phaseFrames : 0;
+                uint64_t bh = 1469598103934665603ull;
+                for (const float* v : {&b->x, &b->y, &b->vx, &b->vy}) HashBytes(bh, v, sizeof(float));
+                t.bossHash = bh;
+                trace.events.bossFrames += 1;
+                trace.events.bossAttacksEnded = std::max(trace.events.bossAttacksEnded, b->attackNumber);
+                trace.events.bossDamaged |= b->phaseRunning && b->hp < b->attack.maxHp;
+            }
             trace.events.slowed |= (fi.buttons & kButtonSlow) != 0;
             trace.events.switched |= ship.supportB != 0;
             trace.events.hit |= ship.state == kShipHit;
@@ -262,6 +293,7 @@ protected:
                                                  "_frame" + std::to_string(f) + ".png");
             }
         }
+        SetShipInvulnerable(false);
         EXPECT_EQ(stage->state, kStageClear) << "the script's clear event never came";
         return trace;
     }
@@ -310,7 +342,11 @@ protected:
 TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     const RunTrace recorded = PlayToClear(0);
     ASSERT_FALSE(HasFailure());
-    ASSERT_EQ(recorded.frames.size(), size_t(kClearFrame));
+    // The mid-boss fought both its attacks and left before the clear.
+    EXPECT_GT(recorded.events.bossFrames, 300);
+    EXPECT_EQ(recorded.events.bossAttacksEnded, 2);
+    EXPECT_TRUE(recorded.events.bossDamaged);
+    EXPECT_EQ(stage->currentBoss, nullptr);
     // The script's clearing bomb at the clear takes the bullets of the last frames.
     const int busiest = std::max_element(recorded.frames.begin(), recorded.frames.end(),
                                          [](const FrameTrace& a, const FrameTrace& b) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "app/play_state.h"
+#include "bosses/boss.h"
 #include "objects/enemy_base.h"
 #include "player/my_ship.h"
 #include "stage_fixture.h"
@@ -82,6 +83,8 @@ protected:
             for (const auto& [node, seen] : now)
                 if (!last.count(node) || last[node].name != seen.name) ++p.appeared[seen.name];
             last = std::move(now);
+            // A boss on the field (the mid-boss stops the clock) is never quiet.
+            anyOnField |= stage->currentBoss != nullptr;
             started |= anyOnField;
             quiet = anyOnField || !started ? 0 : quiet + 1;
             if (quiet > p.longestQuiet) {

@@ -129,25 +129,26 @@ bool GenerateSmallEffectPictures(const GenContext& ctx) {
 
     // The size of the playfield mesh it is stretched over, so the pattern
     // lies on the field at its own scale behind a spell card. Drawn additive
-    // over black: a dark ground and bright lines.
+    // over black behind the bullets: a dark ground and dim lines, so it
+    // never outshines what the player must read.
     SpriteSheet sippou("img\\sippou.png", 460, 560);
     sippou.cell(0, 0, 460, 560, "seven treasures pattern (additive backdrop)", Blend::Add, [](Canvas& c) {
-        c.fillRect(0, 0, 460, 560, {26, 14, 48, 255});
+        c.fillRect(0, 0, 460, 560, {8, 5, 18, 255});
         // Interlocking circles on a 64-pixel lattice with a soft glow under each ring.
         for (int gy = -1; gy <= 9; ++gy)
             for (int gx = -1; gx <= 8; ++gx) {
-                c.strokeCircle(gx * 64, gy * 64, 45.25, 7, {70, 40, 120, 255});
-                c.strokeCircle(gx * 64 + 32, gy * 64 + 32, 45.25, 7, {60, 36, 110, 255});
+                c.strokeCircle(gx * 64, gy * 64, 45.25, 7, {30, 18, 56, 255});
+                c.strokeCircle(gx * 64 + 32, gy * 64 + 32, 45.25, 7, {26, 16, 50, 255});
             }
         for (int gy = -1; gy <= 9; ++gy)
             for (int gx = -1; gx <= 8; ++gx) {
-                c.strokeCircle(gx * 64, gy * 64, 45.25, 2, {200, 160, 255, 255});
-                c.strokeCircle(gx * 64 + 32, gy * 64 + 32, 45.25, 2, {170, 130, 235, 255});
+                c.strokeCircle(gx * 64, gy * 64, 45.25, 2, {100, 76, 150, 255});
+                c.strokeCircle(gx * 64 + 32, gy * 64 + 32, 45.25, 2, {84, 64, 130, 255});
             }
         for (int gy = 0; gy <= 9; ++gy)
             for (int gx = 0; gx <= 8; ++gx) {
-                DrawStar(c, gx * 64 + 32, gy * 64, 6, 3, 4, 0, {255, 225, 150, 255});
-                DrawStar(c, gx * 64, gy * 64 + 32, 6, 3, 4, 0, {255, 225, 150, 255});
+                DrawStar(c, gx * 64 + 32, gy * 64, 6, 3, 4, 0, {150, 130, 90, 255});
+                DrawStar(c, gx * 64, gy * 64 + 32, 6, 3, 4, 0, {150, 130, 90, 255});
             }
     });
     return sippou.write(ctx);

@@ -1,0 +1,52 @@
+// Trebbit, stage 1's mid-boss: two turning rings, then rain and aimed bursts
+// with a row of floating spirits, and off upward leaving a shower of items.
+#pragma once
+
+#include <cstdint>
+
+#include "bosses/boss.h"
+#include "objects/enemy_base.h"
+
+class Boss_Trebbit1 : public Boss {
+public:
+    explicit Boss_Trebbit1(TaskList& list);
+
+    void Update() override;
+    void DrawUnit() override;
+    double HitRadius() override { return 40.0; }
+    void DrawSpellBackground() override {}
+    void SetupAttack() override;
+    bool IsStageBoss() override { return false; }
+    int32_t PhaseTableSize() override { return kPhaseCount; }
+    int32_t CurrentPhaseKind() override { return PhaseKindAt(kPhases, kPhaseCount); }
+
+    static constexpr int32_t kPhaseCount = 6;
+    static constexpr int32_t kPhases[kPhaseCount] = {kPhaseIntroOnAttackClock, kPhaseNonSpell, kPhaseIntro,
+                                                     kPhaseNonSpell, kPhasePause, kPhaseScripted};
+
+    float spinA, spinB;  // turning base angles of the two rings of attack 0
+
+private:
+    void Exit();
+    void Rings();
+    void SummonSpirits();
+    void RainAndBursts();
+};
+
+// The mid-boss's familiar: waits, then drifts sideways bobbing and drops rows
+// of bullets; only the boss's enemy-clearing waves take it away.
+class Trebbit1_Spirit : public Enemy {
+public:
+    Trebbit1_Spirit(TaskList& list, float x, float y, float driftX, int32_t birthFrame, int32_t delay);
+
+    void Update() override;
+    bool CheckAlive() override { return true; }
+    void DrawUnit() override;
+
+    float driftX;        // sideways speed once it moves
+    int32_t birthFrame;  // the boss's attackFrames at its creation
+    int32_t delay;       // frames it waits before moving and firing
+
+private:
+    void Fire();
+};
