@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "app/play_state.h"
+#include "app/startup_test_support.h"
 #include "bosses/boss_patterns.h"
 #include "bosses/boss_sollvane1.h"
 #include "bosses/random_draws.h"
+#include "bosses/spell_records.h"
 #include "effects/barrier.h"
 #include "objects/eshot.h"
 #include "objects/game_math.h"
@@ -845,6 +847,81 @@ TEST_F(Sollvane1Test, DefeatedSheExplodesThenTalksAndLeaves) {
     EXPECT_EQ(stage.dialogue.active, 1) << "the closing conversation";
     EXPECT_EQ(stage.currentBoss, nullptr);
     EXPECT_EQ(stage.bossPresent, 0);
+}
+
+// Each card played from its declaration to a capture, a failure (the capture
+// flag lost, as a bomb or a miss does) or a time-out, and a capture watched
+// in a replay: the counts as the results file stores them, the stage's
+// counters and the items she leaves (the last card drops none).
+TEST_F(Sollvane1Test, EachCardIsCapturedFailedOrTimedOutIntoTheResultsFile) {
+    enum Outcome { kCapture, kFail, kTimeOut };
+    struct Case {
+        int32_t declaration, attack, spell;
+        Outcome outcome;
+        uint16_t playMode;
+        uint32_t attempts, captures;
+        int32_t captured, timedOut;
+        bool drops;
+    } cases[] = {
+        {6, 1, 0, kCapture, 0, 1, 1, 1, 0, true},   {6, 1, 0, kFail, 0, 1, 0, 0, 0, true},
+        {6, 1, 0, kTimeOut, 0, 1, 0, 0, 1, true},   {6, 1, 0, kCapture, 2, 0, 0, 1, 0, true},
+        {10, 3, 1, kCapture, 0, 1, 1, 1, 0, true},  {10, 3, 1, kFail, 0, 1, 0, 0, 0, true},
+        {10, 3, 1, kTimeOut, 0, 1, 0, 0, 1, true},  {13, 4, 2, kCapture, 0, 1, 1, 1, 0, false},
+        {13, 4, 2, kFail, 0, 1, 0, 0, 0, false},    {13, 4, 2, kTimeOut, 0, 1, 0, 0, 1, false},
+        {13, 4, 2, kCapture, 2, 0, 0, 1, 0, false},
+    };
+    apptest::ScratchDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "card " << c.spell << ", outcome " << c.outcome << ", play mode "
+                                        << c.playMode);
+        ResetSpellRecords();
+        PlayState = PlayStateRecord{};
+        PlayState.difficulty = 2;
+        PlayState.playMode = c.playMode;
+        List(kListBoss).DestroyAll();
+        List(kListItem).DestroyAll();
+        Clear();
+        Boss_Sollvane1& b = Make();
+        b.x = 210.0f;
+        b.y = 120.0f;
+        b.phaseIndex = c.declaration;
+        b.attackNumber = c.attack;
+        int frames = 0;
+        while (b.phaseIndex == c.declaration && frames++ < 400) Frame();
+        ASSERT_EQ(b.phaseIndex, c.declaration + 1) << "the declaration lasts 241 frames";
+        EXPECT_EQ(frames, 242);
+        ASSERT_EQ(b.attack.spellId, c.spell);
+        const int32_t limit = b.attack.timeLimit;
+        if (c.outcome == kTimeOut) {
+            frames = 0;
+            while (b.phaseIndex == c.declaration + 1 && frames++ < limit + 10) Frame();
+            EXPECT_EQ(frames, limit + 1) << "the card ends only past its limit";
+        } else {
+            Frame(400);
+            if (c.outcome == kFail) stage.ship->captureEligible = 0;
+            b.hp = -1;
+            Frame();
+        }
+        EXPECT_EQ(b.phaseIndex, c.declaration + 2);
+        EXPECT_EQ(PlayState.spellsEnded, 1);
+        EXPECT_EQ(PlayState.spellsCaptured, c.captured);
+        EXPECT_EQ(PlayState.spellsTimedOut, c.timedOut);
+        EXPECT_GT(PlayState.scoreLow, 0) << "every result pays part of the bonus";
+        EXPECT_EQ(List(kListItem).LiveCount() > 0, c.drops);
+        ASSERT_TRUE(SaveSpellRecords());
+        const std::string file = apptest::ReadFile("dat/spellresult.dat");
+        ASSERT_EQ(file.size(), 1012u);
+        const int index = SpellRecordIndex(0, c.spell, 2);
+        auto word = [&](size_t at) {
+            return static_cast<uint32_t>(static_cast<unsigned char>(file[at])) |
+                   static_cast<uint32_t>(static_cast<unsigned char>(file[at + 1])) << 8 |
+                   static_cast<uint32_t>(static_cast<unsigned char>(file[at + 2])) << 16 |
+                   static_cast<uint32_t>(static_cast<unsigned char>(file[at + 3])) << 24;
+        };
+        EXPECT_EQ(word(4 + 4 * index), c.attempts);
+        EXPECT_EQ(word(508 + 4 * index), c.captures);
+    }
+    ResetSpellRecords();
 }
 
 TEST_F(Sollvane1Test, TheSpriteCellByPhase) {
