@@ -1,6 +1,8 @@
 #include "app/config.h"
 
 #include <climits>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,9 +23,10 @@ constexpr const char* kShotTypeWords[] = {"normal", "slow", "anti"};
 constexpr const char* kSptDrawWords[] = {"chara", "alter", "option"};
 constexpr const char* kBoolWords[] = {"false", "true"};
 
-// atoi-like: blanks, a sign, digits; anything else ends the number (no digits
-// give 0). Saturates instead of overflowing on absurdly long numbers.
-long LeadingInteger(std::string_view s) {
+// atoi-like: blanks, a sign, digits; anything else ends the number.
+// Saturates instead of overflowing on absurdly long numbers. False when there
+// is no digit at all (such a value was always refused: it read as 0).
+bool LeadingInteger(std::string_view s, long* out) {
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' ||
                             s[i] == '\v' || s[i] == '\f'))
@@ -31,6 +34,7 @@ long LeadingInteger(std::string_view s) {
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     long value = 0;
+    const size_t firstDigit = i;
     for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
         if (value > (LONG_MAX - 9) / 10) {
             value = LONG_MAX;
@@ -38,53 +42,57 @@ long LeadingInteger(std::string_view s) {
         }
         value = value * 10 + (s[i] - '0');
     }
-    return negative ? -value : value;
-}
-
-template <size_t N>
-int WordIndex(const std::string& value, const char* const (&words)[N]) {
-    for (size_t i = 0; i < N; ++i)
-        if (value == words[i]) return static_cast<int>(i);
-    return -1;
+    *out = negative ? -value : value;
+    return i > firstDigit;
 }
 
 std::string ConfigPath() { return NativePath(kConfigFile); }
 
-// Reads the keys in their fixed order. The first refused value takes its
-// default and ends the reading; later keys keep what `config` already holds.
-// True when every key was accepted.
+// Reads the keys in their fixed order. A refused value takes its repair
+// value and the reading goes on, so one damaged key never costs the others;
+// a missing key keeps what `config` holds (the built-in default at start-up).
+// Every value the options screens can save is accepted: 0 for the volumes
+// (silent) and shotTrans 0..9 as the display panel cycles it, besides the
+// 1..10 of older files. The five buttons are one set: a missing or refused
+// letter resets all five, so no two buttons can end up sharing a key.
+// True when every key was present and accepted.
 bool ReadConfigValues(const ProfileFile& ini, GameConfigRecord& config) {
-    auto read = [&](const char* key, const char* missing) {
-        return ini.Get(kConfigSection, key).value_or(missing);
+    auto read = [&](const char* key) { return ini.Get(kConfigSection, key); };
+    bool allAccepted = true;
+    auto number = [&](const char* key, long low, long high, uint8_t repair, uint8_t* out) {
+        const std::optional<std::string> text = read(key);
+        long v = 0;
+        if (!text) {
+            allAccepted = false;
+        } else if (LeadingInteger(*text, &v) && v >= low && v <= high) {
+            *out = static_cast<uint8_t>(v);
+        } else {
+            *out = repair;
+            allAccepted = false;
+        }
     };
-    auto number = [&](const char* key, const char* missing, long low, long high, long* out) {
-        *out = LeadingInteger(read(key, missing));
-        return *out >= low && *out <= high;
+    auto word = [&](const char* key, const auto& words, uint8_t* out) {
+        const std::optional<std::string> text = read(key);
+        int found = -1;
+        for (size_t i = 0; text && i < std::size(words); ++i)
+            if (*text == words[i]) found = static_cast<int>(i);
+        if (found >= 0) *out = static_cast<uint8_t>(found);
+        else if (text) *out = 0;
+        allAccepted = allAccepted && found >= 0;
     };
-    long v = 0;
-    if (!number("windowSize", "-1", 0, 4, &v)) return config.windowSize = 3, false;
-    config.windowSize = static_cast<uint8_t>(v);
-    if (!number("screenType", "-1", 0, 2, &v)) return config.screenType = 0, false;
-    config.screenType = static_cast<uint8_t>(v);
-    int w = WordIndex(read("shotType", "Error"), kShotTypeWords);
-    if (w < 0) return config.shotType = 0, false;
-    config.shotType = static_cast<uint8_t>(w);
-    if (!number("shotTrans", "0", 1, 10, &v)) return config.shotTrans = 8, false;
-    config.shotTrans = static_cast<uint8_t>(v);
-    if ((w = WordIndex(read("shotDraw", "Error"), kBoolWords)) < 0) return config.shotDraw = 0, false;
-    config.shotDraw = static_cast<uint8_t>(w);
-    if ((w = WordIndex(read("sptDraw", "Error"), kSptDrawWords)) < 0) return config.sptDraw = 0, false;
-    config.sptDraw = static_cast<uint8_t>(w);
-    if ((w = WordIndex(read("skipFrame", "Error"), kBoolWords)) < 0) return config.skipFrame = 0, false;
-    config.skipFrame = static_cast<uint8_t>(w);
-    if (!number("SE", "-1", 1, 100, &v)) return config.seVolume = 100, false;
-    config.seVolume = static_cast<uint8_t>(v);
-    if (!number("BGM", "-1", 1, 100, &v)) return config.bgmVolume = 80, false;
-    config.bgmVolume = static_cast<uint8_t>(v);
+    number("windowSize", 0, 4, 3, &config.windowSize);
+    number("screenType", 0, 2, 0, &config.screenType);
+    word("shotType", kShotTypeWords, &config.shotType);
+    number("shotTrans", 0, 10, 8, &config.shotTrans);
+    word("shotDraw", kBoolWords, &config.shotDraw);
+    word("sptDraw", kSptDrawWords, &config.sptDraw);
+    word("skipFrame", kBoolWords, &config.skipFrame);
+    number("SE", 0, 100, 100, &config.seVolume);
+    number("BGM", 0, 100, 80, &config.bgmVolume);
     uint32_t buttons[5];
     for (int i = 0; i < 5; ++i) {
-        std::string key = "button" + std::to_string(i);
-        std::string value = read(key.c_str(), "I");
+        const std::string key = "button" + std::to_string(i);
+        const std::string value = read(key.c_str()).value_or("");
         buttons[i] = ButtonLetterMask(value.empty() ? '\0' : value[0]);
         if (buttons[i] == 0) {
             for (int j = 0; j < 5; ++j) config.buttons[j] = kDefaultButtons[j];
@@ -92,7 +100,7 @@ bool ReadConfigValues(const ProfileFile& ini, GameConfigRecord& config) {
         }
     }
     for (int i = 0; i < 5; ++i) config.buttons[i] = buttons[i];
-    return true;
+    return allAccepted;
 }
 
 enum class SaveOutcome { kSaved, kRefused, kWriteFailed };

@@ -4,10 +4,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "kit/file_read.h"
 #include "kit/kit.h"
 
 namespace {
@@ -96,12 +95,11 @@ bool InputScript::Parse(const std::string& text, const std::string& name, std::s
 }
 
 bool InputScript::Load(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadWholeFile(path, &text)) {
         *error = path + ": cannot be read";
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Parse(text, path, error);
 }
 

@@ -26,6 +26,9 @@ const char* const kHeadlessUsage =
     "                      repeatable, and 'invulnerable' lets enemy bullets pass\n"
     "                      through the ship (absorbing and grazing stay as they are)\n"
     "  --realtime          real clock and waits instead of the virtual clock\n"
+    "  --draw-all          draw every frame; by default only the frames and caution\n"
+    "                      steps a shot asks for are drawn (play does not depend on\n"
+    "                      drawing, so the state and the shots are the same)\n"
     "  --help              this text\n"
     "Exit codes: 0 normal end, 255 the game failed, 2 bad options or input file,\n"
     "1 a requested shot or state dump could not be written.\n";
@@ -43,6 +46,12 @@ bool ParsePositive(const std::string& text, int* value) {
 }
 
 }  // namespace
+
+bool ShotAt(const std::vector<HeadlessShot>& shots, int frame) {
+    for (const HeadlessShot& shot : shots)
+        if (shot.frame == frame) return true;
+    return false;
+}
 
 bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* options,
                           std::string* error) {
@@ -62,6 +71,8 @@ bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* op
             options->help = true;
         } else if (arg == "--realtime") {
             options->realtime = true;
+        } else if (arg == "--draw-all") {
+            options->drawAll = true;
         } else if (arg == "--frames") {
             if (!value(&v)) return false;
             if (!ParsePositive(v, &options->frames)) {

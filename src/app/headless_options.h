@@ -20,8 +20,12 @@ struct HeadlessOptions {
     BulletFixture fixture = BulletFixture::kNone;
     bool invulnerable = false;  // --fixture invulnerable
     bool realtime = false;
+    bool drawAll = false;     // draw every frame, not only those a shot asks for
     bool help = false;
 };
+
+// True when a shot of the list is taken at this frame (or caution step).
+bool ShotAt(const std::vector<HeadlessShot>& shots, int frame);
 
 // False with a one-line reason in *error for anything it does not understand.
 bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* options,

@@ -37,6 +37,8 @@ int RunHeadless(int argc, const char* const* argv) {
     kit.headless = true;
     kit.virtualClock = !options.realtime;
     kit.messageBoxes = false;
+    // Only the pictures a shot shows are ever needed on the GPU.
+    kit.deferPictureUploads = !options.drawAll;
     SetKitOptions(kit);
 
     int pass = 0;
@@ -60,7 +62,10 @@ int RunHeadless(int argc, const char* const* argv) {
             SetPadOverride(true, pad.bits, pad.stickX, pad.stickY);
         }
     };
-    hooks.afterDraw = [&] {
+    // Drawing is most of a frame's cost on a software renderer, and nobody
+    // sees a frame no shot asks for.
+    hooks.drawWanted = [&] { return options.drawAll || ShotAt(options.shots, pass); };
+    hooks.afterFrame = [&] {
         for (const HeadlessShot& shot : options.shots)
             if (shot.frame == pass) save(GameScreen, shot.file);
         // After the frame is drawn and shot: the fixture's bullets get their
@@ -70,16 +75,19 @@ int RunHeadless(int argc, const char* const* argv) {
         if (options.frames > 0 && pass == options.frames) RequestClose();
     };
     SetFrameHooks(hooks);
-    SetCautionFadeHook([&](int step) {
+    CautionFadeHooks caution;
+    caution.drawWanted = [&](int step) { return options.drawAll || ShotAt(options.cautionShots, step); };
+    caution.afterDraw = [&](int step) {
         for (const HeadlessShot& shot : options.cautionShots)
             if (shot.frame == step) save(kBackBuffer, shot.file);
-    });
+    };
+    SetCautionFadeHooks(caution);
 
     SetShipInvulnerable(options.invulnerable);
     int exitCode = RunGame();
     SetShipInvulnerable(false);
     SetFrameHooks({});
-    SetCautionFadeHook({});
+    SetCautionFadeHooks({});
 
     size_t shotsMissing =
         options.shots.size() + options.cautionShots.size() - static_cast<size_t>(shotsWritten);

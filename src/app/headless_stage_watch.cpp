@@ -1,12 +1,29 @@
 #include "app/headless_stage_watch.h"
 
+#include <bit>
+
 #include "app/scene.h"
 #include "bosses/boss.h"
+#include "kit/kit.h"
+#include "objects/character.h"
 #include "objects/task.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 
+namespace {
+
+struct Fnv1a {
+    uint32_t h = 2166136261u;
+    void Add(uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) h = (h ^ ((word >> shift) & 0xFFu)) * 16777619u;
+    }
+    void Add(float value) { Add(std::bit_cast<uint32_t>(value)); }
+};
+
+}  // namespace
+
 void StageWatch::Observe() {
+    randomDigest = RandomStateDigest();
     Scene_Stage* stage = CurrentStage;
     if (stage == nullptr) return;
     seen = true;
@@ -46,4 +63,23 @@ void StageWatch::Observe() {
     if (rings > maxRings) maxRings = rings;
     if (enemies > maxEnemies) maxEnemies = enemies;
     if (items > maxItems) maxItems = items;
+    if (stage->lists.Created()) {
+        Fnv1a digest;
+        objects = 0;
+        for (int id = 0; id < kStageListCount; ++id) {
+            stage->lists[static_cast<StageListId>(id)].ForEach([&](Task& task) {
+                // Notices and banners are tasks without a place on the field.
+                const auto* c = dynamic_cast<const Character*>(&task);
+                if (c == nullptr) return;
+                ++objects;
+                digest.Add(static_cast<uint32_t>(id));
+                digest.Add(c->x);
+                digest.Add(c->y);
+                digest.Add(c->vx);
+                digest.Add(c->vy);
+                digest.Add(static_cast<uint32_t>(c->count));
+            });
+        }
+        objectsDigest = digest.h;
+    }
 }

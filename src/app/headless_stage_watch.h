@@ -35,6 +35,12 @@ struct StageWatch {
     int32_t maxRings = 0;
     int32_t maxEnemies = 0;
     int32_t maxItems = 0;
+    // FNV-1a over the bits of every moving object's position, velocity and
+    // frame count, list by list in update order: two runs that agree here
+    // agree on every float of the field.
+    uint32_t objectsDigest = 0;
+    int32_t objects = 0;
+    uint32_t randomDigest = 0;  // RandomStateDigest after the last loop pass
 
     // Looks at CurrentStage; call once after every loop pass.
     void Observe();

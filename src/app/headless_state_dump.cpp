@@ -57,6 +57,7 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
     field("replaySavable", p.replaySavable);
     field("replaySlot", p.replaySlot);
     field("replayWriteFailed", p.replayWriteFailed);
+    if (watch != nullptr) field("randomDigest", watch->randomDigest);
     if (watch != nullptr && watch->seen) {
         const StageWatch& w = *watch;
         field("stageState", w.stageState);
@@ -83,6 +84,8 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
             field("bossHp", w.bossHp);
             field("bossTimer", w.bossTimer);
         }
+        field("objects", w.objects);
+        field("objectsDigest", w.objectsDigest);
         if (w.shipPresent) {
             field("shipState", w.shipState);
             field("shipStateTimer", w.shipStateTimer);

@@ -1,10 +1,10 @@
 #include "app/ini_file.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include <unistd.h>
+
+#include "kit/file_read.h"
 
 namespace {
 
@@ -47,9 +47,8 @@ bool SplitKeyValue(std::string_view line, std::string_view* key, std::string_vie
 
 bool ProfileFile::Load(const std::string& nativePath) {
     lines_.clear();
-    std::ifstream in(nativePath, std::ios::binary);
-    if (!in) return false;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string data;
+    if (!ReadWholeFile(nativePath, &data)) return false;
     size_t start = 0;
     while (start < data.size()) {
         size_t end = data.find('\n', start);

@@ -11,6 +11,11 @@ constexpr const char* kCharsPicture = "img\\chars.png";
 constexpr int kFirstCommand = kNameBlankCell;
 constexpr int kLastGridCode = kFirstCommand - 1;  // 75
 
+// Codes from `position` on are no longer part of the name.
+void ClearFrom(int32_t (&codes)[kNameLength], int position) {
+    for (int i = position; i < kNameLength; ++i) codes[i] = 0;
+}
+
 // The command cell below (or above) a grid column.
 int CommandUnder(int column) {
     if (column <= 4) return kNameBlankCell;
@@ -119,6 +124,10 @@ int NameEntry::Step(int direction, uint32_t pressed) {
         switch (selectedCode) {
         case kNameEndCell:
             result = kNameFinished;
+            // Glyphs taken back with cancel or the back cell are still in
+            // codes; the stored name must not keep them. Position 7 holds
+            // the eighth glyph when the length stayed at 7 after typing it.
+            ClearFrom(codes, length == kNameLength - 1 ? kNameLength : length);
             break;
         case kNameBackCell:
             if (length > 0) --length;
@@ -134,10 +143,14 @@ int NameEntry::Step(int direction, uint32_t pressed) {
         default:
             codes[length] = selectedCode == kNameBlankCell ? 0 : selectedCode;
             // The eighth glyph keeps the cursor on it and offers the end cell.
-            if (length == kNameLength - 1)
+            if (length == kNameLength - 1) {
                 selectedCode = kNameEndCell;
-            else
+            } else {
                 ++length;
+                // Typing after stepping back makes the name end here: what
+                // followed was taken back.
+                ClearFrom(codes, length);
+            }
             break;
         }
     }

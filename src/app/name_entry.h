@@ -26,6 +26,7 @@ struct NameEntry {
     // PadBits.pressed: 1 finished, 2 cancelled (backed out of an empty name), 0 nothing.
     int Step();
     // The same with the frame's input given (direction 1..9, pressed pad bits).
+    // On finishing, the codes past the name are 0.
     int Step(int direction, uint32_t pressed);
 };
 

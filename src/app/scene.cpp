@@ -27,17 +27,25 @@ void Scene_Base::ResetLoopFields(uint8_t skipFrame) {
 
 namespace {
 
+// The plain state the copy to the window needs. Every frame's draw starts
+// from it too, as it does when the frame before was drawn and copied: a frame
+// then looks the same whether or not the frames before it were drawn.
+void PlainDrawState() {
+    SetBlendMode(kBlendNone, 255);
+    SetDrawTint(255, 255, 255);
+    SetDrawMode(kDrawBilinear);
+}
+
 void PresentGameScreen(Scene_Base& scene) {
     SetDrawTarget(GameScreen);
+    PlainDrawState();
     DrawRectangle(0, 0, kGameScreenWidth, kGameScreenHeight, MakeColor(0, 0, 0), true);
     ClearDrawTarget();
     scene.Draw();
 
     SetDrawTarget(kBackBuffer);
     // A scene may leave a blend or tint set; the copy to the window is always plain.
-    SetBlendMode(kBlendNone, 255);
-    SetDrawTint(255, 255, 255);
-    SetDrawMode(kDrawBilinear);
+    PlainDrawState();
     int w = 0, h = 0;
     GetScreenSize(&w, &h);
     SetClipRect(0, 0, w, h);
@@ -85,8 +93,8 @@ int RunScene(Scene_Base& s) {
         ReadInput();
         int result = s.Update();
 
-        if (s.drawThisFrame) PresentGameScreen(s);
-        if (frameHooks.afterDraw) frameHooks.afterDraw();
+        if (s.drawThisFrame && (!frameHooks.drawWanted || frameHooks.drawWanted())) PresentGameScreen(s);
+        if (frameHooks.afterFrame) frameHooks.afterFrame();
 
         s.lastFrameMs = GetTimeMs() - s.frameStartMs;
         if (s.lastFrameMs > s.framePeriodMs) {

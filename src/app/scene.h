@@ -59,9 +59,14 @@ extern Scene_Stage* CurrentStage;
 int RunScene(Scene_Base& scene);
 
 // Observers of the frame loop (the headless runner's script, shots and frame
-// limit): called before the frame's input is read and after its draw.
+// limit): called before the frame's input is read and at the end of the
+// frame, after its draw or the draw it skipped.
 struct FrameHooks {
     std::function<void()> beforeInput;
-    std::function<void()> afterDraw;
+    // When set, a frame the loop would draw is drawn only when this answers
+    // true; the others are updated without a draw, like frames skipped for
+    // lag. Play never depends on drawing, so this changes only the pictures.
+    std::function<bool()> drawWanted;
+    std::function<void()> afterFrame;
 };
 void SetFrameHooks(FrameHooks hooks);

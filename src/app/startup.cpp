@@ -16,7 +16,7 @@
 
 namespace {
 
-std::function<void(int)> cautionFadeHook;
+CautionFadeHooks cautionFadeHooks;
 
 constexpr int kWindowIcon = 103;
 constexpr const char* kFontFace = "IPAGothic";
@@ -52,13 +52,17 @@ bool ShowCaution(Acquired& a) {
     SetDrawTarget(kBackBuffer);
     int w = 0, h = 0;
     GetScreenSize(&w, &h);
+    const CautionFadeHooks& hooks = cautionFadeHooks;
     for (int level = 0; level <= 255; level += 5) {
         PumpMessages();
-        ClearDrawTarget();
-        SetDrawTint(level, level, level);
-        DrawImageStretched(0, 0, static_cast<float>(w), static_cast<float>(h), a.caution, false);
-        if (cautionFadeHook) cautionFadeHook(level / 5);
-        FlipScreen();
+        const int step = level / 5;
+        if (!hooks.drawWanted || hooks.drawWanted(step)) {
+            ClearDrawTarget();
+            SetDrawTint(level, level, level);
+            DrawImageStretched(0, 0, static_cast<float>(w), static_cast<float>(h), a.caution, false);
+            if (hooks.afterDraw) hooks.afterDraw(step);
+            FlipScreen();
+        }
         WaitMs(17);
     }
     SetDrawTint(255, 255, 255);
@@ -89,7 +93,7 @@ void WarmUp() {
 
 }  // namespace
 
-void SetCautionFadeHook(std::function<void(int)> hook) { cautionFadeHook = std::move(hook); }
+void SetCautionFadeHooks(CautionFadeHooks hooks) { cautionFadeHooks = std::move(hooks); }
 
 int RunGame(const SceneFactory& makeScene) {
     Acquired acquired;

@@ -10,6 +10,12 @@
 // -1 after any failure. Kit options are set by the caller beforehand.
 int RunGame(const SceneFactory& makeScene = MakeGameScene);
 
-// Called after each step (0..51) of the caution fade is drawn on the back
-// buffer, before it is shown; the headless runner takes screenshots with it.
-void SetCautionFadeHook(std::function<void(int step)> hook);
+// The headless runner's view of the caution fade (steps 0..51): drawWanted,
+// when set, says which steps are drawn at all (the fade's timing stays the
+// same); afterDraw runs once a step is drawn on the back buffer, before it is
+// shown, to take screenshots.
+struct CautionFadeHooks {
+    std::function<bool(int step)> drawWanted;
+    std::function<void(int step)> afterDraw;
+};
+void SetCautionFadeHooks(CautionFadeHooks hooks);

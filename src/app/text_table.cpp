@@ -53,8 +53,10 @@ bool LoadTextTable() {
         }
     }
     if (row < kTextRows && length > 0) finishLine();  // last line without a line feed
+    // A directory in the file's place opens but cannot be read: no table.
+    const bool readFailed = std::ferror(file) != 0;
     std::fclose(file);
-    return true;
+    return !readFailed;
 }
 
 const char* TextRow(int row) { return (row >= 0 && row < kTextRows) ? TextTable[row] : ""; }

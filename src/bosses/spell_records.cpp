@@ -4,11 +4,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 
 #include "app/ini_file.h"
+#include "kit/file_read.h"
 #include "kit/paths.h"
 #include "kit/text_encoding.h"
 
@@ -66,9 +66,8 @@ bool ReplaceWithZeroCounts() {
 void ResetSpellRecords() { SpellRecords = SpellRecordTable{}; }
 
 void LoadSpellNames() {
-    std::ifstream in(NativePath(kNamesPath), std::ios::binary);
-    if (!in) return;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text;
+    if (!ReadWholeFile(NativePath(kNamesPath), &text)) return;
     const std::string unnamed = Utf8ToSjis("名称未設定");
     // Like reading line by line: the end of the file counts as met only by a
     // read that runs into it, so after k complete lines entry k is empty.

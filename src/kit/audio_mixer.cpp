@@ -3,9 +3,25 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Frames a streamed voice decodes at a time.
+constexpr int kStreamBlockFrames = 1024;
+
+void Accumulate(int32_t* dst, const int16_t* in, int64_t samples, int32_t volume) {
+    if (volume == AudioMixer::kMaxVolume) {
+        for (int64_t i = 0; i < samples; ++i) dst[i] += in[i];
+    } else {
+        for (int64_t i = 0; i < samples; ++i) dst[i] += in[i] * volume / AudioMixer::kMaxVolume;
+    }
+}
+
+}  // namespace
+
 AudioMixer::AudioMixer() {
     // Enough for any device buffer, so mixing normally never allocates.
     accumulator_.reserve(2 * 8192);
+    streamBlock_.resize(2 * kStreamBlockFrames);
 }
 
 int AudioMixer::AddSound(std::vector<int16_t> samples, int maxPlays) {
@@ -20,15 +36,15 @@ int AudioMixer::AddSound(std::vector<int16_t> samples, int maxPlays) {
     return static_cast<int>(sounds_.size() - 1);
 }
 
-bool AudioMixer::SetSamples(int sound, std::vector<int16_t> samples) {
-    Sound* s = Find(sound);
-    if (!s || samples.size() < 2) return false;
-    s->frames = static_cast<int64_t>(samples.size() / 2);
-    samples.resize(static_cast<size_t>(s->frames) * 2);
-    s->samples = std::move(samples);
-    for (Voice& voice : s->voices) voice = Voice{};
-    s->lastVoice = -1;
-    return true;
+int AudioMixer::AddStream(std::shared_ptr<const StreamSource> source, int maxPlays) {
+    if (!source || source->Frames() < 1 || maxPlays < 1) return -1;
+    Sound sound;
+    sound.frames = source->Frames();
+    sound.stream = std::move(source);
+    sound.voices.resize(static_cast<size_t>(maxPlays));
+    sound.live = true;
+    sounds_.push_back(std::move(sound));
+    return static_cast<int>(sounds_.size() - 1);
 }
 
 AudioMixer::Sound* AudioMixer::Find(int sound) {
@@ -68,6 +84,10 @@ bool AudioMixer::Play(int sound, bool loop, bool fromStart) {
         if (v.playing != best.playing ? !v.playing : v.started < best.started) chosen = i;
     }
     Voice& voice = s->voices[chosen];
+    if (s->stream && !voice.cursor) {
+        voice.cursor = s->stream->OpenCursor();
+        if (!voice.cursor) return false;
+    }
     voice.frame = 0;
     voice.playing = true;
     voice.loop = loop;
@@ -116,14 +136,16 @@ void AudioMixer::MixVoice(const Sound& sound, Voice& voice, int frames) {
             }
             voice.frame = sound.loopFrame < sound.frames ? sound.loopFrame : 0;
         }
-        const int64_t run = std::min<int64_t>(frames - done, sound.frames - voice.frame);
-        const int16_t* in = samples + voice.frame * 2;
-        int32_t* dst = out + static_cast<int64_t>(done) * 2;
-        if (volume == kMaxVolume) {
-            for (int64_t i = 0; i < run * 2; ++i) dst[i] += in[i];
+        int64_t run = std::min<int64_t>(frames - done, sound.frames - voice.frame);
+        const int16_t* in = nullptr;
+        if (voice.cursor) {
+            run = std::min<int64_t>(run, kStreamBlockFrames);
+            voice.cursor->Read(voice.frame, streamBlock_.data(), static_cast<int>(run));
+            in = streamBlock_.data();
         } else {
-            for (int64_t i = 0; i < run * 2; ++i) dst[i] += in[i] * volume / kMaxVolume;
+            in = samples + voice.frame * 2;
         }
+        Accumulate(out + static_cast<int64_t>(done) * 2, in, run * 2, volume);
         voice.frame += run;
         done += static_cast<int>(run);
     }

@@ -1,10 +1,14 @@
 // Mixes the loaded sounds into one 44100 Hz 16-bit stereo stream. Knows
 // nothing of the audio device: the caller serialises access (the kit holds the
-// device lock) and pulls samples with Mix.
+// device lock) and pulls samples with Mix. A sound either holds its samples
+// or is streamed: decoded block by block as it plays.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "kit/sound_stream.h"
 
 class AudioMixer {
 public:
@@ -16,10 +20,10 @@ public:
     // samples: interleaved left/right frames. Returns the sound's id (ids are
     // never reused), or -1 for an empty sound or maxPlays below 1.
     int AddSound(std::vector<int16_t> samples, int maxPlays);
+    // A streamed sound: -1 for a null or empty source or maxPlays below 1.
+    // Each play opens its own cursor on first use and keeps it.
+    int AddStream(std::shared_ptr<const StreamSource> source, int maxPlays);
     bool RemoveSound(int sound);
-    // Gives a sound its samples once they are decoded (the sound must not be
-    // playing); false for an unknown sound or empty samples.
-    bool SetSamples(int sound, std::vector<int16_t> samples);
 
     // fromStart: a new play from the top, taking a free voice or, when all
     // maxPlays are busy, the oldest one. Otherwise the last play goes on where
@@ -42,9 +46,11 @@ private:
         bool playing = false;
         bool loop = false;
         uint64_t started = 0;  // play order; 0 = never used
+        std::unique_ptr<StreamCursor> cursor;  // streamed sounds only
     };
     struct Sound {
         std::vector<int16_t> samples;
+        std::shared_ptr<const StreamSource> stream;  // set: samples stay empty
         int64_t frames = 0;
         std::vector<Voice> voices;
         int lastVoice = -1;
@@ -59,5 +65,6 @@ private:
 
     std::vector<Sound> sounds_;
     std::vector<int32_t> accumulator_;
+    std::vector<int16_t> streamBlock_;  // a streamed voice's frames before mixing
     uint64_t playCounter_ = 0;
 };

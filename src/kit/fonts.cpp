@@ -75,7 +75,7 @@ void QueueGlyph(const FontRecord& font, const GlyphImage& image, float x, float 
     if (image.page < 0) return;
     const GpuTexture& page = font.glyphs->Page(image.page);
     QuadSource source;
-    source.texture = page.texture;
+    source.texture = page.Name();
     source.textureWidth = page.width;
     source.textureHeight = page.height;
     source.left = static_cast<float>(image.x);

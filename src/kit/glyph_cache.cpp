@@ -62,7 +62,7 @@ GlyphImage GlyphCache::Render(TTF_Font* font, char32_t c, int shift) {
     if (!anyPixel || !Place(w, h, &image)) return GlyphImage{};
     image.offsetX = -shift;
     image.offsetY = 0;
-    glBindTexture(GL_TEXTURE_2D, pages_[image.page]->texture);
+    glBindTexture(GL_TEXTURE_2D, pages_[image.page]->Name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, image.x, image.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());

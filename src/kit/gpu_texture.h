@@ -4,10 +4,17 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
-struct GpuTexture {
-    GLuint texture = 0;
+// The RGBA pixels of a picture whose upload waits for its first use
+// (width * height * 4 bytes, top row first; empty when they cannot be made).
+using PixelSource = std::function<std::vector<uint8_t>()>;
+
+class GpuTexture {
+public:
     GLuint framebuffer = 0;  // 0: not a render target
     GLuint depthStencil = 0; // render targets carry one for the 3D background
     int width = 0;
@@ -17,9 +24,26 @@ struct GpuTexture {
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
+
+    // The GL texture; a deferred picture is uploaded by the first call. 0
+    // when the upload fails (the picture then draws as nothing textured).
+    GLuint Name() const;
+
+private:
+    friend std::shared_ptr<GpuTexture> MakeGpuTexture(int, int, const void*, int);
+    friend std::shared_ptr<GpuTexture> MakeDeferredTexture(int, int, PixelSource);
+    friend std::shared_ptr<GpuTexture> MakeRenderTexture(int, int, bool);
+    bool Upload(const void* rgba, int pitchPixels) const;
+
+    // Made by the first Name() of a deferred picture: logically constant.
+    mutable GLuint name_ = 0;
+    mutable PixelSource pending_;
 };
 
 // rgba: width * height RGBA bytes, top row first (may be null: contents undefined).
 std::shared_ptr<GpuTexture> MakeGpuTexture(int width, int height, const void* rgba, int pitchPixels);
+// A texture of the given size whose pixels are made and uploaded at its first
+// Name(); null when no texture of that size can be made.
+std::shared_ptr<GpuTexture> MakeDeferredTexture(int width, int height, PixelSource pixels);
 // A texture with a framebuffer, cleared to (0, 0, 0, alpha ? 0 : 1).
 std::shared_ptr<GpuTexture> MakeRenderTexture(int width, int height, bool alpha);

@@ -18,7 +18,7 @@ int ReadImagePixels(KitImage image, std::string* rgba, int* w, int* h) {
         // Loaded pictures have no framebuffer of their own; borrow one to read them.
         glGenFramebuffers(1, &temporary);
         glBindFramebuffer(GL_FRAMEBUFFER, temporary);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, img->texture->texture, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, img->texture->Name(), 0);
         framebuffer = temporary;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

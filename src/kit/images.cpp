@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "kit/draw_state.h"
+#include "kit/file_read.h"
 #include "kit/gl_context.h"
 #include "kit/paths.h"
 #include "kit/screen_mode.h"
@@ -34,6 +38,21 @@ void BlackToTransparent(SDL_Surface* rgba) {
         auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x, p += 4) p[3] = (p[0] | p[1] | p[2]) ? 255 : 0;
     }
+}
+
+// The picture file as RGBA; pictures without alpha are transparent where
+// black. Null when the bytes are no picture.
+SDL_Surface* DecodePicture(const std::string& bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return nullptr;
+    SDL_Surface* loaded = IMG_Load_RW(source, 1);
+    if (!loaded) return nullptr;
+    const bool hasAlpha = SurfaceHasAlpha(loaded);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    if (!hasAlpha) BlackToTransparent(rgba);
+    return rgba;
 }
 
 }  // namespace
@@ -66,19 +85,32 @@ void ReleaseAllImages() {
 
 KitImage LoadImageFile(std::string_view path) {
     if (!GlContextAlive()) return -1;
-    const std::string native = NativePath(path);
-    SDL_Surface* loaded = IMG_Load(native.c_str());
-    if (!loaded) return -1;
-    const bool hasAlpha = SurfaceHasAlpha(loaded);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    auto bytes = std::make_shared<std::string>();
+    if (!ReadWholeFile(NativePath(path), bytes.get())) return -1;
+    SDL_Surface* rgba = DecodePicture(*bytes);
     if (!rgba) return -1;
-    if (!hasAlpha) BlackToTransparent(rgba);
-    auto texture = MakeGpuTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
     ImageRecord record;
     record.w = rgba->w;
     record.h = rgba->h;
-    SDL_FreeSurface(rgba);
+    std::shared_ptr<GpuTexture> texture;
+    if (GetKitOptions().deferPictureUploads) {
+        SDL_FreeSurface(rgba);
+        texture = MakeDeferredTexture(record.w, record.h, [bytes = std::shared_ptr<const std::string>(bytes)] {
+            std::vector<uint8_t> pixels;
+            if (SDL_Surface* again = DecodePicture(*bytes)) {
+                pixels.resize(static_cast<size_t>(again->w) * again->h * 4);
+                for (int y = 0; y < again->h; ++y)
+                    std::memcpy(pixels.data() + static_cast<size_t>(y) * again->w * 4,
+                                static_cast<const Uint8*>(again->pixels) + y * again->pitch,
+                                static_cast<size_t>(again->w) * 4);
+                SDL_FreeSurface(again);
+            }
+            return pixels;
+        });
+    } else {
+        texture = MakeGpuTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
+        SDL_FreeSurface(rgba);
+    }
     if (!texture) return -1;
     record.texture = std::move(texture);
     return AddImage(std::move(record));

@@ -30,6 +30,10 @@ struct KitOptions {
     bool virtualClock = false;    // GetTimeMs only moves when WaitMs is called
     bool messageBoxes = true;     // false: questions answer No, notices are only logged
     bool singleInstance = false;  // KitStart fails while another instance runs
+    // Pictures loaded from files are decoded at load (a bad file still fails
+    // there) but reach the GPU only when first drawn or read: a headless run
+    // that draws little keeps little in memory.
+    bool deferPictureUploads = false;
 };
 // Before KitStart. The headless runner and tests set these; the game keeps the defaults.
 void SetKitOptions(const KitOptions& options);
@@ -130,7 +134,8 @@ int GetStringWidthWithFont(std::string_view sjisText, KitFont font);
 int DeleteFont(KitFont font);
 
 // ---------------------------------------------------------------------------
-// Sounds (decoded into memory at load; up to maxPlays overlapping plays)
+// Sounds (short ones decoded into memory at load, long ones decoded while they
+// play; up to maxPlays overlapping plays)
 
 KitSound LoadSoundFile(std::string_view path, int maxPlays = 3);
 int DeleteSound(KitSound sound);
@@ -160,6 +165,9 @@ void SetPadOverride(bool enabled, uint32_t bits = 0, int x = 0, int y = 0);
 
 int Random(int n);  // 0..n inclusive
 void SeedRandom(int seed);
+// A digest of the generator's state that draws nothing (the headless state
+// dump shows it, so runs can be compared draw for draw).
+uint32_t RandomStateDigest();
 
 // ---------------------------------------------------------------------------
 // Models (the 3D field background draws them)

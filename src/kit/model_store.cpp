@@ -2,13 +2,12 @@
 // by handle. Drawing arrives with the 3D field background.
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "kit/file_read.h"
 #include "kit/kit.h"
 #include "kit/model_mesh.h"
 #include "kit/paths.h"
@@ -56,10 +55,8 @@ KitModel LoadModel(std::string_view path) {
     const std::string folder(slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1));
     auto mesh = std::make_unique<ModelMesh>();
     try {
-        std::ifstream file(NativePath(path), std::ios::binary);
-        if (!file) return -1;
-        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (file.bad()) return -1;
+        std::string text;
+        if (!ReadWholeFile(NativePath(path), &text)) return -1;
         if (!(mqo ? ParseMqoModel(text, folder, mesh.get()) : ParseXModel(text, folder, mesh.get()))) return -1;
     } catch (const std::bad_alloc&) {
         return -1;  // too large to hold: refused like a damaged file

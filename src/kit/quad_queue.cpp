@@ -5,7 +5,7 @@
 
 QuadSource ImageSource(const ImageRecord& image, bool transparent) {
     QuadSource s;
-    s.texture = image.texture->texture;
+    s.texture = image.texture->Name();
     s.textureWidth = image.texture->width;
     s.textureHeight = image.texture->height;
     s.left = static_cast<float>(image.x);

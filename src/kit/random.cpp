@@ -39,5 +39,13 @@ int RandomGenerator::Below(int n) {
     return static_cast<int>((static_cast<uint64_t>(Next()) * range) >> 32);
 }
 
+uint32_t RandomGenerator::Digest() const {
+    uint32_t h = 2166136261u;  // FNV-1a over the four state words
+    for (uint32_t word : {x_, y_, z_, w_})
+        for (int shift = 0; shift < 32; shift += 8) h = (h ^ ((word >> shift) & 0xFFu)) * 16777619u;
+    return h;
+}
+
 int Random(int n) { return g_random.Below(n); }
+uint32_t RandomStateDigest() { return g_random.Digest(); }
 void SeedRandom(int seed) { g_random.Seed(static_cast<uint32_t>(seed)); }

@@ -24,6 +24,8 @@ public:
     void Seed(uint32_t seed);
     uint32_t Next();
     int Below(int n);  // 0..n inclusive
+    // A digest of the state, without drawing: equal after equal draws.
+    uint32_t Digest() const;
 
 private:
     uint32_t x_ = 0, y_ = 0, z_ = 0, w_ = 0;

@@ -1,94 +1,69 @@
-// The kit's sound operations: files are decoded whole into memory, so playing
-// only flips voice state under the device lock and never blocks. Long sounds
-// (the music) decode on worker threads while start-up goes on loading; the
-// first play of such a sound waits for its samples (until then it is a silent
-// stand-in that keeps its volume and loop point).
-#include <fstream>
-#include <future>
-#include <iterator>
-#include <map>
-#include <new>
+// The kit's sound operations. Short sounds (the effects) are decoded whole
+// at load, so playing them only flips voice state under the device lock.
+// Long sounds (the music) keep their encoded bytes and are decoded in small
+// blocks while they play, so memory does not grow with their length and
+// loading them costs only their headers.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/audio_device.h"
+#include "kit/file_read.h"
 #include "kit/kit.h"
 #include "kit/ogg_decode.h"
+#include "kit/ogg_file.h"
+#include "kit/ogg_stream.h"
 #include "kit/paths.h"
-#include "kit/sound_decoding.h"
+#include "kit/text_encoding.h"
 
 namespace {
 
-constexpr double kBackgroundDecodeSeconds = 10.0;
+// Sounds longer than this are streamed.
+constexpr double kStreamedSeconds = 10.0;
 
 int Result(bool ok) { return ok ? 0 : -1; }
 
-// Sounds whose samples are still being decoded. Only the game thread touches it.
-std::map<KitSound, std::future<std::vector<int16_t>>>& Pending() {
-    static auto* pending = new std::map<KitSound, std::future<std::vector<int16_t>>>;
-    return *pending;
-}
-
-// A decode that fails after a good header leaves the sound silent, as a file
-// damaged after its first samples keeps what it had.
-void FinishDecoding(KitSound sound) {
-    auto& pending = Pending();
-    auto it = pending.find(sound);
-    if (it == pending.end()) return;
-    std::vector<int16_t> samples = it->second.get();
-    pending.erase(it);
-    MixerAccess access;
-    access.mixer().SetSamples(sound, std::move(samples));
+void LogSoundFault(std::string_view path, const std::string& whatUtf8) {
+    LogLine(std::string(path) + Utf8ToSjis(": " + whatUtf8 + "\n"));
 }
 
 }  // namespace
 
-void FinishSoundDecoding() {
-    while (!Pending().empty()) FinishDecoding(Pending().begin()->first);
-}
-
 KitSound LoadSoundFile(std::string_view path, int maxPlays) {
-    std::vector<int16_t> samples;
     std::string bytes;
-    bool background = false;
-    try {
-        std::ifstream file(NativePath(path), std::ios::binary);
-        if (!file) return -1;
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        if (file.bad()) return -1;
-        const double seconds = OggVorbisSeconds(bytes);
-        if (seconds < 0) return -1;
-        background = seconds > kBackgroundDecodeSeconds;
-        // One silent frame stands in until the worker's samples arrive.
-        if (background) samples.assign(2, 0);
-        else if (!DecodeOggVorbis(bytes, &samples)) return -1;
-    } catch (const std::bad_alloc&) {
-        return -1;  // too large to hold: refused like a damaged file
+    if (!ReadWholeFile(NativePath(path), &bytes)) return -1;
+    OggProbe probe;
+    if (!ProbeOggVorbis(bytes, &probe)) return -1;
+    if (!SaneSampleRate(probe.rate)) {
+        LogSoundFault(path, "サンプリング周波数 " + std::to_string(probe.rate) + " Hz の音声は読み込めません（" +
+                                std::to_string(kMinSampleRate) + "〜" + std::to_string(kMaxSampleRate) + " Hz）。");
+        return -1;
+    }
+
+    std::shared_ptr<const StreamSource> stream;
+    std::vector<int16_t> samples;
+    if (probe.seconds > kStreamedSeconds) {
+        stream = MakeOggStream(std::move(bytes));
+        if (!stream) return -1;
+    } else {
+        bool cut = false;
+        if (!DecodeOggVorbis(bytes, &samples, kMaxDecodedFrames, &cut)) return -1;
+        if (cut)
+            LogSoundFault(path, "長すぎるため " + std::to_string(kMaxDecodedFrames / AudioMixer::kSampleRate) +
+                                    " 秒で切りました。");
     }
     EnsureAudioDevice();
-    KitSound sound = -1;
-    {
-        MixerAccess access;
-        sound = access.mixer().AddSound(std::move(samples), maxPlays);
-    }
-    if (sound != -1 && background) {
-        Pending()[sound] = std::async(std::launch::async, [bytes = std::move(bytes)] {
-            std::vector<int16_t> decoded;
-            DecodeOggVorbis(bytes, &decoded);
-            return decoded;
-        });
-    }
-    return sound;
+    MixerAccess access;
+    return stream ? access.mixer().AddStream(std::move(stream), maxPlays)
+                  : access.mixer().AddSound(std::move(samples), maxPlays);
 }
 
 int DeleteSound(KitSound sound) {
-    FinishDecoding(sound);
     MixerAccess access;
     return Result(access.mixer().RemoveSound(sound));
 }
 
 int PlaySound(KitSound sound, bool loop, bool fromStart) {
-    FinishDecoding(sound);
     MixerAccess access;
     return Result(access.mixer().Play(sound, loop, fromStart));
 }

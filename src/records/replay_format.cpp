@@ -3,10 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "app/play_state.h"
+#include "kit/file_read.h"
 #include "kit/paths.h"
 
 std::string StageSnapshotPath(int stage) { return "dat\\stage" + std::to_string(stage) + "_ini"; }
@@ -86,10 +85,7 @@ bool ParseStageInput(std::string_view bytes, StageInputHeader& header) {
 }
 
 bool ReadGameFile(const std::string& gamePath, std::string& bytes) {
-    std::ifstream in(NativePath(gamePath), std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return ReadWholeFile(NativePath(gamePath), &bytes);
 }
 
 bool EnsureGameFolder(const char* gamePath) {

@@ -84,7 +84,10 @@ bool LoadScore() {
     // the rest keeps what is in memory (the defaults at start-up).
     ScoreDataRecord loaded = ScoreData;
     size_t got = std::fread(&loaded, 1, sizeof loaded, in);
+    // A file that opens but cannot be read (a directory) is as good as missing.
+    const bool readFailed = std::ferror(in) != 0;
     std::fclose(in);
+    if (readFailed) return false;
     if (got >= 8 && loaded.size == kScoreFileSize && loaded.version == kScoreFileVersion) {
         ScoreData = loaded;
         return true;

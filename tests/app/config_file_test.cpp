@@ -1,6 +1,7 @@
-// config.ini: reading with the first-refusal rule, repairing, writing.
+// config.ini: reading, repairing a refused value, writing.
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -100,40 +101,40 @@ TEST_F(ConfigTest, ScreenTypeOneIsFullScreenWithoutAsking) {
     EXPECT_FALSE(log.Has("フルスクリーンで起動しますか？"));
 }
 
-// One refused value: it takes its default, every later key keeps its built-in
-// default although the file holds other values, and the file is rewritten.
+// One refused value: it takes its default, every other key keeps the value of
+// the file, and the file is rewritten with the notice. A refused button letter
+// resets the five buttons, which are one set.
 struct RepairCase {
     const char* name;
-    const char* key;    // the refused key
-    const char* value;  // its value in the file
+    const char* key;       // the refused key
+    const char* value;     // its value in the file
     const char* repaired;  // what the rewritten file holds for it
-    int firstKeptDefault;  // index in kKeys of the first key read no more
 };
 
-
-void ExpectDefaultsFrom(int index, const GameConfigRecord& c) {
+// kCustomFile as read, with the refused key (or the five buttons) at its default.
+void ExpectCustomExcept(const char* key, const GameConfigRecord& c) {
+    const std::string k = key;
     GameConfigRecord d;
-    for (int i = index; i < 10; ++i) {
-        switch (i) {
-            case 0: EXPECT_EQ(c.windowSize, d.windowSize); break;
-            case 1: EXPECT_EQ(c.screenType, d.screenType); break;
-            case 2: EXPECT_EQ(c.shotType, d.shotType); break;
-            case 3: EXPECT_EQ(c.shotTrans, d.shotTrans); break;
-            case 4: EXPECT_EQ(c.shotDraw, d.shotDraw); break;
-            case 5: EXPECT_EQ(c.sptDraw, d.sptDraw); break;
-            case 6: EXPECT_EQ(c.skipFrame, d.skipFrame); break;
-            case 7: EXPECT_EQ(c.seVolume, d.seVolume); break;
-            case 8: EXPECT_EQ(c.bgmVolume, d.bgmVolume); break;
-            case 9:
-                for (int b = 0; b < 5; ++b) EXPECT_EQ(c.buttons[b], d.buttons[b]) << "button" << b;
-                break;
-        }
-    }
+    auto expect = [&](const char* name, int actual, int custom, int fallback) {
+        EXPECT_EQ(actual, k == name ? fallback : custom) << name;
+    };
+    expect("windowSize", c.windowSize, 2, 3);
+    expect("screenType", c.screenType, 2, 0);
+    expect("shotType", c.shotType, 1, 0);
+    expect("shotDraw", c.shotDraw, 0, 0);
+    expect("shotTrans", c.shotTrans, 3, 8);
+    expect("sptDraw", c.sptDraw, 2, 0);
+    expect("skipFrame", c.skipFrame, 1, 0);
+    expect("SE", c.seVolume, 40, 100);
+    expect("BGM", c.bgmVolume, 30, 80);
+    const uint32_t custom[5] = {0x20, 0x10, 0x2000, 0x400, 0x800};
+    const bool button = k.rfind("button", 0) == 0;
+    for (int b = 0; b < 5; ++b) EXPECT_EQ(c.buttons[b], button ? d.buttons[b] : custom[b]) << "button" << b;
 }
 
 class ConfigRepairTest : public ConfigTest, public ::testing::WithParamInterface<RepairCase> {};
 
-TEST_P(ConfigRepairTest, RefusedValueStopsTheReading) {
+TEST_P(ConfigRepairTest, RefusedValueTakesItsDefaultAndTheOthersAreRead) {
     const RepairCase& r = GetParam();
     std::string text = kCustomFile;
     std::string line = std::string("\n") + r.key + "=";
@@ -147,8 +148,8 @@ TEST_P(ConfigRepairTest, RefusedValueStopsTheReading) {
     ASSERT_TRUE(LoadConfig());
     EXPECT_TRUE(log.Has(kNotice));
     EXPECT_EQ(Value(r.key), r.repaired);
-    ExpectDefaultsFrom(r.firstKeptDefault, GameConfig);
-    // The rewrite stores what is now in memory, e.g. the built-in SE.
+    ExpectCustomExcept(r.key, GameConfig);
+    // The rewrite stores what is now in memory.
     EXPECT_EQ(Value("SE"), std::to_string(GameConfig.seVolume));
     EXPECT_EQ(Value("button0"), std::string(1, ButtonMaskLetter(GameConfig.buttons[0])));
 }
@@ -156,19 +157,77 @@ TEST_P(ConfigRepairTest, RefusedValueStopsTheReading) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigRepairTest,
     ::testing::Values(
-        RepairCase{"WindowSize7", "windowSize", "7", "3", 1},
-        RepairCase{"ScreenTypeNegative", "screenType", "-1", "0", 2},
-        RepairCase{"ShotTypeCapital", "shotType", "Slow", "normal", 3},
-        RepairCase{"ShotTrans0", "shotTrans", "0", "8", 4},
-        RepairCase{"ShotTrans11", "shotTrans", "11", "8", 4},
-        RepairCase{"ShotDrawCapitalTrue", "shotDraw", "True", "false", 5},
-        RepairCase{"SptDrawUnknown", "sptDraw", "both", "chara", 6},
-        RepairCase{"SkipFrameNumber", "skipFrame", "1", "false", 7},
-        RepairCase{"SE0", "SE", "0", "100", 8},
-        RepairCase{"BGM101", "BGM", "101", "80", 9},
-        RepairCase{"LowercaseButton", "button2", "c", "C", 9},
-        RepairCase{"EmptyButton", "button4", "", "E", 9}),
+        RepairCase{"WindowSize7", "windowSize", "7", "3"},
+        RepairCase{"ScreenTypeNegative", "screenType", "-1", "0"},
+        RepairCase{"ShotTypeCapital", "shotType", "Slow", "normal"},
+        RepairCase{"ShotTransNegative", "shotTrans", "-1", "8"},
+        RepairCase{"ShotTrans11", "shotTrans", "11", "8"},
+        RepairCase{"ShotTransEmpty", "shotTrans", "", "8"},
+        RepairCase{"ShotDrawCapitalTrue", "shotDraw", "True", "false"},
+        RepairCase{"SptDrawUnknown", "sptDraw", "both", "chara"},
+        RepairCase{"SkipFrameNumber", "skipFrame", "1", "false"},
+        RepairCase{"SE101", "SE", "101", "100"},
+        RepairCase{"SENotANumber", "SE", "loud", "100"},
+        RepairCase{"BGMNegative", "BGM", "-5", "80"},
+        RepairCase{"LowercaseButton", "button2", "c", "C"},
+        RepairCase{"EmptyButton", "button4", "", "E"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A key that is missing keeps its built-in default (a refused one takes its
+// repair value, which differs only for shotDraw), and the rewrite completes
+// the file.
+TEST_F(ConfigTest, MissingKeysKeepTheirDefaults) {
+    WriteConfig("[config]\nSE=40\nbutton0=A\nbutton1=B\nbutton2=C\nbutton3=X\nbutton4=M\n");
+    LogTail log;
+    ASSERT_TRUE(LoadConfig());
+    EXPECT_TRUE(log.Has(kNotice));
+    GameConfigRecord expected;
+    expected.seVolume = 40;
+    expected.buttons[4] = 0x2000;
+    const GameConfigRecord& c = GameConfig;
+    EXPECT_EQ(c.windowSize, expected.windowSize);
+    EXPECT_EQ(c.shotDraw, 1);
+    EXPECT_EQ(c.shotTrans, expected.shotTrans);
+    EXPECT_EQ(c.bgmVolume, expected.bgmVolume);
+    EXPECT_EQ(c.seVolume, 40);
+    EXPECT_EQ(c.buttons[4], 0x2000u);
+    EXPECT_EQ(Value("shotDraw"), "true");
+    EXPECT_EQ(Value("BGM"), "80");
+    EXPECT_EQ(Value("SE"), "40");
+}
+
+// Whatever the options and display panels can store loads back as it was
+// stored, with no repair: silent volumes, and every opacity step the display
+// panel cycles through (0..9) besides the 10 older files may hold.
+TEST_F(ConfigTest, EverySavableSettingLoadsAtTheNextStart) {
+    struct Case {
+        uint8_t se, bgm, shotTrans;
+    };
+    std::vector<Case> cases = {{0, 0, 8}, {0, 100, 0}, {100, 0, 10}, {1, 1, 1}};
+    for (uint8_t t = 0; t <= 10; ++t) cases.push_back({50, 50, t});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "SE " << int(c.se) << " BGM " << int(c.bgm) << " shotTrans "
+                                          << int(c.shotTrans));
+        GameConfig = GameConfigRecord{};
+        GameConfig.screenType = 2;
+        GameConfig.seVolume = c.se;
+        GameConfig.bgmVolume = c.bgm;
+        GameConfig.shotTrans = c.shotTrans;
+        GameConfig.buttons[0] = 0x2000;  // a key after the volumes
+        ASSERT_TRUE(SaveConfig());
+        const std::string saved = ReadFile("config.ini");
+
+        GameConfig = GameConfigRecord{};
+        LogTail log;
+        ASSERT_TRUE(LoadConfig());
+        EXPECT_FALSE(log.Has(kNotice));
+        EXPECT_EQ(ReadFile("config.ini"), saved);
+        EXPECT_EQ(GameConfig.seVolume, c.se);
+        EXPECT_EQ(GameConfig.bgmVolume, c.bgm);
+        EXPECT_EQ(GameConfig.shotTrans, c.shotTrans);
+        EXPECT_EQ(GameConfig.buttons[0], 0x2000u);
+    }
+}
 
 TEST_F(ConfigTest, WindowSizeOutOfRangeGives800x600) {
     WriteConfig("[config]\nwindowSize=7\n");
@@ -216,7 +275,7 @@ TEST_F(ConfigTest, SaveStopsAtAValueWithoutAStoredForm) {
     EXPECT_EQ(Value("button3"), "<missing>");
 
     GameConfig = GameConfigRecord{};
-    GameConfig.seVolume = 0;  // the options screen may store it; reading refuses it later
+    GameConfig.seVolume = 0;  // the options screen stores it: silent
     EXPECT_TRUE(SaveConfig());
     EXPECT_EQ(Value("SE"), "0");
 }

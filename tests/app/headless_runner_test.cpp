@@ -21,7 +21,8 @@ TEST(HeadlessOptions, ReadsEveryOption) {
     HeadlessOptions o;
     std::string error;
     ASSERT_TRUE(Parse({"--frames", "120", "--input", "in.txt", "--shot", "10:a.png", "--shot",
-                       "120:dir/b:c.png", "--dump-state", "s.json", "--realtime", "--fixture", "rain"},
+                       "120:dir/b:c.png", "--dump-state", "s.json", "--realtime", "--fixture", "rain",
+                       "--draw-all"},
                       &o, &error))
         << error;
     EXPECT_EQ(o.frames, 120);
@@ -32,6 +33,12 @@ TEST(HeadlessOptions, ReadsEveryOption) {
     EXPECT_EQ(o.dumpStateFile, "s.json");
     EXPECT_TRUE(o.realtime);
     EXPECT_EQ(o.fixture, BulletFixture::kRain);
+    EXPECT_TRUE(o.drawAll);
+    EXPECT_TRUE(ShotAt(o.shots, 120));
+    EXPECT_FALSE(ShotAt(o.shots, 11));
+
+    ASSERT_TRUE(Parse({"--shot", "5:x.png"}, &o, &error));
+    EXPECT_FALSE(o.drawAll) << "only the shots are drawn unless asked";
 }
 
 TEST(HeadlessOptions, NamesEveryFixture) {

@@ -119,6 +119,37 @@ TEST_F(NameEntryTest, BackDeleteAndCancelStepBackFromTheTypingPosition) {
     EXPECT_EQ(entry.Step(5, kCancel), kNameCancelled);
 }
 
+// The finished name holds only what is still typed: glyphs taken back with
+// cancel or the back cell and not typed over again are cleared.
+TEST_F(NameEntryTest, FinishedNameDropsTheGlyphsTakenBack) {
+    constexpr int A = 1, B = 2, Q = 17, f = 36, X = 24;
+    constexpr int kBack = -1, kCancelKey = -2;
+    struct Case {
+        const char* name;
+        std::vector<int> steps;  // glyph codes to type, kBack or kCancelKey
+        std::vector<int> stored;
+    };
+    const Case cases[] = {
+        {"back twice, type", {A, B, Q, f, kBack, kBack, B}, {A, B, B, 0, 0, 0, 0, 0}},
+        {"cancel twice", {A, B, Q, f, kCancelKey, kCancelKey}, {A, B, 0, 0, 0, 0, 0, 0}},
+        {"back twice, no typing", {A, B, Q, f, kBack, kBack}, {A, B, 0, 0, 0, 0, 0, 0}},
+        {"eight glyphs", {A, B, Q, f, A, B, Q, f}, {A, B, Q, f, A, B, Q, f}},
+        {"eight, back twice, two more", {A, B, Q, f, A, B, Q, f, kBack, kBack, X, X},
+         {A, B, Q, f, A, X, X, 0}},
+        {"nothing typed", {}, {0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        entry = NameEntry{};
+        for (int step : c.steps) {
+            if (step == kBack) Press(kNameBackCell);
+            else if (step == kCancelKey) entry.Step(5, kCancel);
+            else Press(step);
+        }
+        EXPECT_EQ(Press(kNameEndCell), kNameFinished) << c.name;
+        EXPECT_EQ(Codes(), c.stored) << c.name;
+    }
+}
+
 TEST_F(NameEntryTest, CancelOntoATypedBlankSelectsTheBlankCell) {
     Press(kNameBlankCell);
     EXPECT_EQ(entry.Step(5, kCancel), kNameNothing);

@@ -74,6 +74,25 @@ TEST_F(FrameLoopTest, WithSkippingOffLateFramesAreDrawn) {
     EXPECT_EQ(scene.drawn, std::vector<bool>(5, true));
 }
 
+// The headless runner draws only the frames it shows: the rest are updated
+// like skipped frames, and the loop's timing does not change.
+TEST_F(FrameLoopTest, AFrameTheHookDoesNotWantIsUpdatedButNotDrawn) {
+    TimedScene scene(std::vector<int>(6, 5));
+    scene.Init(0);
+    int pass = 0, after = 0;
+    FrameHooks hooks;
+    hooks.beforeInput = [&] { ++pass; };
+    hooks.drawWanted = [&] { return pass == 2 || pass == 5; };
+    hooks.afterFrame = [&] { ++after; };
+    SetFrameHooks(hooks);
+    const int start = GetTimeMs();
+    RunScene(scene);
+    SetFrameHooks({});
+    EXPECT_EQ(scene.drawn, (std::vector<bool>{false, true, false, false, true, false}));
+    EXPECT_EQ(after, 6) << "every frame ends with the hook";
+    EXPECT_EQ(GetTimeMs() - start, 6 * 17);
+}
+
 TEST_F(FrameLoopTest, SubFramesCountOnlyWhileSubCounting) {
     struct Counting : Scene_Base {
         int Update() override {

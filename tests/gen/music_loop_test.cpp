@@ -10,6 +10,9 @@
 
 #include "audio_decode.h"
 #include "content_test_support.h"
+#include "kit/file_read.h"
+#include "kit/ogg_decode.h"
+#include "kit/ogg_stream.h"
 
 namespace {
 
@@ -54,6 +57,32 @@ TEST(MusicLoop, TracksRunPastTheirLoopPointAndJoinWithoutAClick) {
             EXPECT_LE(bendAtLoop, usual) << "channel " << c;
             // Not vacuous: there is sound at the seam.
             EXPECT_GT(usual, 1e-3f) << "channel " << c;
+        }
+    }
+}
+
+// The game streams its music: played through the kit's stream, the frames on
+// both sides of the seam are the decoded file's own, so the join above is
+// what the player hears.
+TEST(MusicLoop, StreamedTracksPlayTheDecodedSamplesAcrossTheSeam) {
+    for (const Track& track : kTracks) {
+        SCOPED_TRACE(track.file);
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile((content_test::EnvPath("ORRANDEL_RUN_DIR") / "audio" / track.file).string(), &bytes));
+        std::vector<int16_t> whole;
+        ASSERT_TRUE(DecodeOggVorbis(bytes, &whole, int64_t{1} << 40));  // whole, past the in-memory cap
+        const int64_t frames = static_cast<int64_t>(whole.size() / 2);
+        auto stream = MakeOggStream(bytes);
+        ASSERT_NE(stream, nullptr);
+        ASSERT_EQ(stream->Frames(), frames);
+        auto cursor = stream->OpenCursor();
+        ASSERT_NE(cursor, nullptr);
+        const int64_t loop = static_cast<int64_t>(track.loopMs) * 44100 / 1000;
+        constexpr int kSpan = 4096;
+        for (int64_t from : {frames - kSpan, loop}) {
+            std::vector<int16_t> got(2 * kSpan);
+            cursor->Read(from, got.data(), kSpan);
+            EXPECT_TRUE(std::equal(got.begin(), got.end(), whole.begin() + from * 2)) << "from frame " << from;
         }
     }
 }

@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "kit/kit.h"
+#include "app/startup_test_support.h"
 #include "kit/audio_device.h"
+#include "kit/kit.h"
 #include "kit/ogg_decode.h"
+#include "kit/ogg_stream.h"
 
 namespace {
 
-// Encodes a sine tone as an Ogg Vorbis file in memory.
-std::string EncodeTone(int channels, long rate, int frames) {
+// Encodes a sine tone as an Ogg Vorbis file in memory. claimedRate, when
+// given, replaces the rate in the stream's first header (a damaged or
+// hostile file: the audio packets do not depend on it).
+std::string EncodeTone(int channels, long rate, int frames, uint32_t claimedRate = 0) {
     vorbis_info info;
     vorbis_info_init(&info);
     if (vorbis_encode_init_vbr(&info, channels, rate, 0.4f) != 0) return {};
@@ -36,6 +40,12 @@ std::string EncodeTone(int channels, long rate, int frames) {
     };
     ogg_packet header, headerComment, headerCode;
     vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    std::vector<unsigned char> identification(header.packet, header.packet + header.bytes);
+    if (claimedRate != 0) {
+        // "\x01vorbis", version (4 bytes), channels (1 byte), then the rate.
+        for (int i = 0; i < 4; ++i) identification[12 + i] = static_cast<unsigned char>(claimedRate >> (8 * i));
+        header.packet = identification.data();
+    }
     ogg_stream_packetin(&stream, &header);
     ogg_stream_packetin(&stream, &headerComment);
     ogg_stream_packetin(&stream, &headerCode);
@@ -162,16 +172,123 @@ TEST_F(AudioDecodeTest, KitLoadsPlaysAndRefusesBadFiles) {
     EXPECT_EQ(PlaySound(-1, false, true), -1);
 }
 
-TEST_F(AudioDecodeTest, LongSoundsDecodeInTheBackgroundAndPlayWhole) {
-    // Twelve seconds: long enough to be decoded on a worker thread.
+// A streamed sound gives the whole decode's samples at every position: read
+// on in uneven blocks and after jumps (a loop), at the mixer's rate and
+// resampled.
+TEST_F(AudioDecodeTest, StreamedSoundsGiveTheWholeDecodesSamples) {
+    struct Case {
+        int channels;
+        long rate;
+        int frames;
+    };
+    const Case cases[] = {{2, 44100, 44100 * 3}, {1, 22050, 22050 * 2}, {2, 48000, 48000 * 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.channels << " channels at " << c.rate);
+        const std::string ogg = EncodeTone(c.channels, c.rate, c.frames);
+        std::vector<int16_t> whole;
+        ASSERT_TRUE(DecodeOggVorbis(ogg, &whole));
+        const int64_t frames = static_cast<int64_t>(whole.size() / 2);
+        auto stream = MakeOggStream(ogg);
+        ASSERT_NE(stream, nullptr);
+        EXPECT_EQ(stream->Frames(), frames);
+        auto cursor = stream->OpenCursor();
+        ASSERT_NE(cursor, nullptr);
+
+        auto expectSame = [&](int64_t from, int n) {
+            std::vector<int16_t> got(static_cast<size_t>(n) * 2, 777);
+            cursor->Read(from, got.data(), n);
+            for (int i = 0; i < n; ++i)
+                for (int ch = 0; ch < 2; ++ch) {
+                    const int64_t f = from + i;
+                    const int16_t want = f < frames ? whole[static_cast<size_t>(f) * 2 + ch] : 0;
+                    if (got[static_cast<size_t>(i) * 2 + ch] != want) {
+                        ADD_FAILURE() << "frame " << f << " channel " << ch;
+                        return;
+                    }
+                }
+        };
+        int64_t at = 0;
+        for (int n = 1; at < frames; n = n * 3 % 2000 + 7) {  // uneven blocks to the end
+            expectSame(at, n);
+            at += n;
+        }
+        expectSame(frames - 10, 30);  // past the end: silence
+        const int64_t loop = static_cast<int64_t>(1000) * AudioMixer::kSampleRate / 1000;
+        expectSame(loop, 5000);       // jump back, as a loop does
+        expectSame(frames / 2, 1500); // and forward
+        expectSame(0, 3000);
+    }
+    EXPECT_EQ(MakeOggStream("OggS not really"), nullptr);
+    EXPECT_EQ(MakeOggStream(EncodeTone(1, 44100, 4410, 1)), nullptr);
+}
+
+// The mixer plays a streamed loop sample-exactly across its seam, as it plays
+// the same sound held in memory.
+TEST_F(AudioDecodeTest, StreamedLoopJoinsAsTheHeldOneDoes) {
+    const std::string ogg = EncodeTone(2, 44100, 44100 * 2);
+    std::vector<int16_t> whole;
+    ASSERT_TRUE(DecodeOggVorbis(ogg, &whole));
+    AudioMixer held, streamed;
+    const int a = held.AddSound(whole, 1);
+    const int b = streamed.AddStream(MakeOggStream(ogg), 1);
+    ASSERT_GE(b, 0);
+    for (auto [mixer, sound] : {std::pair{&held, a}, std::pair{&streamed, b}}) {
+        mixer->SetLoopPoint(sound, 1234);
+        mixer->Play(sound, true, true);
+    }
+    std::vector<int16_t> x(2 * 997), y(2 * 997);
+    for (int block = 0; block < 300; ++block) {  // about three loops
+        held.Mix(x.data(), 997);
+        streamed.Mix(y.data(), 997);
+        ASSERT_EQ(x, y) << "block " << block;
+    }
+}
+
+// A header claiming an absurd rate is refused (1 Hz once turned 5 KB into
+// half a gigabyte of resampled sound), with a line in the log; a whole decode
+// stops at its cap.
+TEST_F(AudioDecodeTest, ImplausibleRatesAreRefusedAndLongDecodesCut) {
+    struct Case {
+        uint32_t claimed;
+        bool accepted;
+    };
+    const Case cases[] = {{1, false}, {7999, false}, {192001, false}, {4000000000u, false}, {8000, true}, {192000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.claimed);
+        const std::string ogg = EncodeTone(1, 44100, 4410, c.claimed);
+        std::vector<int16_t> samples;
+        EXPECT_EQ(DecodeOggVorbis(ogg, &samples), c.accepted);
+        apptest::LogTail log;
+        const KitSound sound = LoadSoundFile(Write("claimed.ogg", ogg));
+        EXPECT_EQ(sound != -1, c.accepted);
+        if (sound != -1) DeleteSound(sound);
+        if (!c.accepted) {
+            EXPECT_TRUE(log.Has("claimed.ogg: サンプリング周波数 " + std::to_string(static_cast<long>(c.claimed)) + " Hz"))
+                << log.Text();
+        }
+    }
+
+    const std::string twoSeconds = EncodeTone(1, 22050, 44100);
+    std::vector<int16_t> samples;
+    bool cut = false;
+    ASSERT_TRUE(DecodeOggVorbis(twoSeconds, &samples, 30000, &cut));
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(samples.size(), 2u * 30000);
+    ASSERT_TRUE(DecodeOggVorbis(twoSeconds, &samples, 88200, &cut));
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(samples.size(), 2u * 88200);
+}
+
+TEST_F(AudioDecodeTest, LongSoundsAreStreamedAndPlayWhole) {
+    // Twelve seconds: long enough to be streamed.
     const KitSound sound = LoadSoundFile(Write("long.ogg", EncodeTone(1, 22050, 22050 * 12)));
     ASSERT_GE(sound, 0);
     EXPECT_FALSE(IsSoundPlaying(sound));
-    EXPECT_EQ(SetSoundLoopPoint(500, sound), 0);  // kept when the samples arrive
-    EXPECT_EQ(PlaySound(sound, true, true), 0);   // waits for the samples
+    EXPECT_EQ(SetSoundLoopPoint(500, sound), 0);
+    EXPECT_EQ(PlaySound(sound, true, true), 0);
     EXPECT_TRUE(IsSoundPlaying(sound));
     {
-        // Well into the tone the mix must carry it, not the silent stand-in.
+        // Well into the tone the mix must carry it.
         MixerAccess access;
         std::vector<int16_t> out(2 * 4410);
         access.mixer().Mix(out.data(), 4410);

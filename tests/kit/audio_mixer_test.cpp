@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "kit/audio_mixer.h"
+#include "kit/sound_stream.h"
 
 namespace {
 
@@ -36,7 +38,75 @@ std::vector<int> MixLeft(AudioMixer& mixer, int frames, int chunk = 37) {
     return left;
 }
 
+// The Ramp as a streamed sound; counts the cursors opened.
+class RampSource : public StreamSource {
+public:
+    explicit RampSource(int frames) : frames_(frames) {}
+    int64_t Frames() const override { return frames_; }
+    std::unique_ptr<StreamCursor> OpenCursor() const override {
+        ++cursors;
+        return std::make_unique<Cursor>(frames_);
+    }
+    mutable int cursors = 0;
+
+private:
+    struct Cursor : StreamCursor {
+        explicit Cursor(int64_t frames) : frames(frames) {}
+        void Read(int64_t position, int16_t* out, int n) override {
+            for (int i = 0; i < n; ++i) {
+                const int64_t f = position + i;
+                const int16_t v = f < frames ? static_cast<int16_t>(f + 1) : 0;
+                out[2 * i] = v;
+                out[2 * i + 1] = static_cast<int16_t>(-v);
+            }
+        }
+        int64_t frames;
+    };
+    int64_t frames_;
+};
+
 }  // namespace
+
+// A streamed sound plays exactly as the same samples held in memory: loops,
+// overlapping plays, stop and resume, volume.
+TEST(AudioMixerTest, StreamedSoundsMixLikeHeldOnes) {
+    for (int chunk : {37, 1024, 3000}) {
+        auto source = std::make_shared<RampSource>(5000);
+        AudioMixer held, streamed;
+        const int a = held.AddSound(Ramp(5000), 3);
+        const int b = streamed.AddStream(source, 3);
+        ASSERT_GE(b, 0);
+        std::vector<int> heldOut, streamedOut;
+        auto both = [&](auto step) {
+            step(held, a);
+            step(streamed, b);
+        };
+        auto mix = [&](int frames) {
+            for (int v : MixLeft(held, frames, chunk)) heldOut.push_back(v);
+            for (int v : MixLeft(streamed, frames, chunk)) streamedOut.push_back(v);
+        };
+        both([](AudioMixer& m, int s) {
+            m.SetLoopPoint(s, 50);  // frame 2205
+            m.Play(s, true, true);
+        });
+        mix(6000);
+        both([](AudioMixer& m, int s) { m.Play(s, false, true); });  // a second play over the loop
+        mix(2500);
+        both([](AudioMixer& m, int s) {
+            m.Stop(s);
+            m.SetVolume(s, 100);
+        });
+        mix(100);
+        both([](AudioMixer& m, int s) { m.Play(s, true, false); });  // resumes the last play
+        mix(9000);
+        EXPECT_EQ(streamedOut, heldOut) << "chunk " << chunk;
+        EXPECT_EQ(source->cursors, 2) << "one cursor per voice, kept between plays";
+    }
+    AudioMixer mixer;
+    EXPECT_EQ(mixer.AddStream(nullptr, 3), -1);
+    EXPECT_EQ(mixer.AddStream(std::make_shared<RampSource>(0), 3), -1);
+    EXPECT_EQ(mixer.AddStream(std::make_shared<RampSource>(10), 0), -1);
+}
 
 TEST(AudioMixerTest, LoopContinuesAtLoopPointWithoutGap) {
     struct Case {

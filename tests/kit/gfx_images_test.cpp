@@ -52,6 +52,53 @@ TEST_F(GfxTest, CellDrawsItsOwnPixelsAndOutlivesItsFile) {
     EXPECT_EQ(DeleteImage(target), 0);
 }
 
+// A picture whose upload waits for its first use draws, cuts and reads back
+// as one uploaded at load, even after its file is gone; a bad file still
+// fails at load.
+TEST_F(GfxTest, DeferredPicturesLookTheSameAsUploadedOnes) {
+    std::vector<uint32_t> pixels(32);
+    for (int i = 0; i < 32; ++i) pixels[i] = (i % 3 == 0) ? kBlack : (i < 16 ? kRed : kBlue);
+    const std::string path = TempFile("deferred.bmp");
+    ASSERT_TRUE(WritePicture(path, 8, 4, pixels, false));
+
+    auto drawn = [&](bool deferred) {
+        KitOptions options = GetKitOptions();
+        options.deferPictureUploads = deferred;
+        SetKitOptions(options);
+        const KitImage file = LoadImageFile(path);
+        const KitImage cell = CutImage(2, 1, 5, 3, file);
+        std::filesystem::copy_file(path, path + ".keep", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(path);  // drawing must not need the file again
+        const KitImage target = FilledTarget(8, 8, MakeColor(0, 255, 0));
+        SetBlendMode(kBlendAlpha, 255);
+        DrawImage(0, 0, cell, true);
+        DrawImageRotated(4, 5, 1.5, 0.3, file, true, false);
+        std::string shown, read;
+        int w = 0, h = 0;
+        EXPECT_EQ(ReadImagePixels(target, &shown, &w, &h), 0);
+        EXPECT_EQ(ReadImagePixels(file, &read, &w, &h), 0);  // reading the picture itself
+        EXPECT_EQ(w, 8);
+        DeleteImage(target);
+        DeleteImage(cell);
+        DeleteImage(file);
+        std::filesystem::rename(path + ".keep", path);
+        options.deferPictureUploads = false;
+        SetKitOptions(options);
+        return shown + read;
+    };
+    const std::string uploaded = drawn(false);
+    EXPECT_EQ(drawn(true), uploaded);
+
+    KitOptions options = GetKitOptions();
+    options.deferPictureUploads = true;
+    SetKitOptions(options);
+    const std::string junk = TempFile("junk.png");
+    { std::FILE* f = std::fopen(junk.c_str(), "wb"); std::fputs("not a picture", f); std::fclose(f); }
+    EXPECT_EQ(LoadImageFile(junk), -1);
+    options.deferPictureUploads = false;
+    SetKitOptions(options);
+}
+
 TEST_F(GfxTest, BadHandlesAndFilesFailWithoutCrashing) {
     EXPECT_EQ(LoadImageFile(TempFile("missing.png")), -1);
     const std::string junk = TempFile("junk.png");
