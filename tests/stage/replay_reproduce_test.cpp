@@ -315,9 +315,10 @@ protected:
         }
         SetShipInvulnerable(false);
         EXPECT_EQ(stage->state, kStageClear) << "the script's clear event never came";
-        if (playMode == 2)
+        if (playMode == 2) {
             EXPECT_EQ(std::memcmp(&SpellRecords, &spellsAtStart, sizeof SpellRecords), 0)
                 << "a watched replay counts no attempts or captures";
+        }
         return trace;
     }
 
