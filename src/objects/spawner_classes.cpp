@@ -2,6 +2,7 @@
 
 #include "bosses/boss_lavirre1.h"
 #include "bosses/boss_quorrel1.h"
+#include "bosses/boss_sollvane1.h"
 #include "bosses/boss_trebbit1.h"
 #include "objects/enemies/crow1.h"
 #include "objects/enemies/crow2.h"
@@ -112,6 +113,8 @@ bool CreateBoss(TaskList* bosses, uint16_t id) {
             return Spawn<Boss_Quorrel1>(*bosses) != nullptr;
         case kBossLavirre:
             return Spawn<Boss_Lavirre1>(*bosses) != nullptr;
+        case kBossSollvane:
+            return Spawn<Boss_Sollvane1>(*bosses) != nullptr;
         default:
             return false;
     }

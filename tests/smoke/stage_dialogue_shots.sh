@@ -3,9 +3,11 @@
 # whose script opens a conversation at its stage frame 30 (stage 1's own
 # conversations come with its boss). Stage 1 is cut short to an empty road
 # with its mid-boss that clears at its stage frame 1720: the flow between the
-# scenes is what is tried here, not the enemies. The ship holds shot from the
-# start and the mid-boss's bullets pass through it (the invulnerable fixture),
-# so the mid-boss falls on the same frames every run. Screenshots: the framed
+# scenes is what is tried here, not the enemies, so the boss's three
+# conversations are three empty ones (her fight takes thousands of frames).
+# The ship holds shot from the start and the mid-boss's bullets pass through
+# it (the invulnerable fixture), so the mid-boss falls on the same frames
+# every run. Screenshots: the framed
 # field beside the panel, the dialogue box, and the pause menu over it. Runs
 # about 4150 frames. SHOTS=folder keeps the screenshots there.
 set -u
@@ -28,10 +30,14 @@ cat >short/stage/stage1.txt <<'STAGE'
 1700  bomb enemies
 1700  bomb bullets
 1700  event camera
-1710  boss Sollvane1
+1702  event dialogue
+1704  event dialogue
+1706  event dialogue
 1720  end clear
 1730  end fade
 STAGE
+printf 'for Tessaly stage 1\nend\nend\nend\n' >short/story/tessaly_stage1.txt
+printf 'for Pelliwen stage 1\nend\nend\nend\n' >short/story/pelliwen_stage1.txt
 "$gen" --content short --out . --only packs >gen.txt 2>&1 || { cat gen.txt; fail "the short stage 1 did not build"; }
 cat >input.txt <<'SCRIPT'
 # Ends the intro, Game Start, Normal, Tessaly; the title fades out for 90 frames.

@@ -16,6 +16,7 @@
 
 #include "app/headless_fixtures.h"
 #include "bosses/boss.h"
+#include "bosses/spell_records.h"
 #include "effects/barrier.h"
 #include "objects/attack.h"
 #include "objects/character.h"
@@ -31,12 +32,16 @@
 namespace stagetest {
 namespace {
 
-// The stage-1 script clears at stage frame 10820; the mid-boss stops the
-// clock while it is there. Every frame up to the clear is compared.
-constexpr int kFrameLimit = 16000;
+// The stage-1 script clears at stage frame 10820; both bosses stop the
+// clock while they are there. Every frame up to the clear is compared.
+constexpr int kFrameLimit = 40000;
 // Pictures compared: the rain, the beams, the first fairies and spirits, the
 // big fuzzball and the second half's dragonflies and tengu.
 constexpr int kShotFrames[] = {100, 250, 400, 480, 1000, 1480, 3150, 5300, 5800};
+// And one of each of the boss's three spell cards, 300 frames into it.
+constexpr int32_t kCardPhases[] = {7, 11, 14};
+constexpr int32_t kCardShotFrame = 300;
+constexpr size_t kPictures = std::size(kShotFrames) + std::size(kCardPhases);
 // The rain stops here, so the misses it causes leave lives to spare.
 constexpr int kRainFrames = 1000;
 
@@ -113,7 +118,7 @@ struct RunEvents {
     int maxBeamSegments = 0, maxRings = 0;
     int mostEnemies = 0, mostItems = 0;
     int bossFrames = 0;        // frames with a boss in play
-    int bossAttacksEnded = 0;  // the most attacks it had ended
+    int bossAttacksEnded[5] = {};  // the most attacks each boss (by number) had ended
     bool bossDamaged = false;
 };
 
@@ -121,7 +126,7 @@ struct RunTrace {
     RunEvents events;
     std::vector<FrameTrace> frames;
     std::vector<std::string> playStates;  // PlayFields after every frame
-    std::vector<std::string> pictures;    // GameScreen at kShotFrames
+    std::vector<std::string> pictures;    // GameScreen at kShotFrames and in the cards
     int32_t startTime = 0;
 };
 
@@ -147,6 +152,8 @@ protected:
     // Paused frames are not play frames: they are neither traced nor fired on.
     RunTrace PlayToClear(int playMode, int slot = 0, int pauseAt = 0, int dialogueAt = 0) {
         RunTrace trace;
+        // A watched replay must add no spell-card counts of its own.
+        const SpellRecordTable spellsAtStart = SpellRecords;
         PlayState.character = 0;
         PlayState.replaySlot = static_cast<uint16_t>(slot);
         PlayState.lives = 9;  // the rain takes a few; a game over would end the comparison
@@ -160,15 +167,17 @@ protected:
         size_t shot = 0;
         for (int f = 1; stage->state != kStageClear && f <= kFrameLimit; ++f) {
             ScriptedInput in = playMode == 2 ? ScriptedInput{0, 0, 0} : ScriptFor(f);
-            // Once the mid-boss is there the player sits under it, shot and
-            // slow held, and its bullets pass through the ship (the runner's
-            // fixture) so the fight runs to its end; playback, which sees the
-            // same boss on the same frames, does the same.
+            // Once a boss is there the player sits under it, shot and slow
+            // held, and its bullets pass through the ship (the runner's
+            // fixture) so the fight runs to its end; its conversations are
+            // moved on by tapping shot. Playback, which sees the same boss on
+            // the same frames, does the same.
             const Boss* boss = stage->currentBoss;
             SetShipInvulnerable(boss != nullptr);
             if (playMode != 2 && boss != nullptr && stage->ship != nullptr) {
                 const float dx = boss->x - stage->ship->x;
-                in = {kShot | kSlow | (dx < -3.0f ? kPadLeft : dx > 3.0f ? kPadRight : 0u) |
+                const uint32_t shotPad = stage->dialogue.active && f % 2 == 0 ? 0u : kShot;
+                in = {shotPad | kSlow | (dx < -3.0f ? kPadLeft : dx > 3.0f ? kPadRight : 0u) |
                           (stage->ship->y > 400.0f ? kPadUp : 0u),
                       0, 0};
             }
@@ -289,7 +298,8 @@ protected:
                 for (const float* v : {&b->x, &b->y, &b->vx, &b->vy}) HashBytes(bh, v, sizeof(float));
                 t.bossHash = bh;
                 trace.events.bossFrames += 1;
-                trace.events.bossAttacksEnded = std::max(trace.events.bossAttacksEnded, b->attackNumber);
+                int& ended = trace.events.bossAttacksEnded[std::clamp(b->bossNumber, 0, 4)];
+                ended = std::max(ended, b->attackNumber);
                 trace.events.bossDamaged |= b->phaseRunning && b->hp < b->attack.maxHp;
             }
             trace.events.slowed |= (fi.buttons & kButtonSlow) != 0;
@@ -299,9 +309,19 @@ protected:
             trace.events.mostItems = std::max(trace.events.mostItems, t.items);
             trace.frames.push_back(t);
             trace.playStates.push_back(PlayFields(PlayState));
-            if (shot < std::size(kShotFrames) && f == kShotFrames[shot]) {
-                ++shot;
+            const Boss* card = stage->currentBoss;
+            const bool inCard = card != nullptr && card->bossNumber == kBossSollvane &&
+                                card->phaseFrames == kCardShotFrame &&
+                                std::find(std::begin(kCardPhases), std::end(kCardPhases), card->phaseIndex) !=
+                                    std::end(kCardPhases);
+            if ((shot < std::size(kShotFrames) && f == kShotFrames[shot]) || inCard) {
+                if (!inCard) ++shot;
+                // The card banner shows the program's counts, which the
+                // recording itself has raised: draw from the same ones.
+                const SpellRecordTable counted = SpellRecords;
+                ResetSpellRecords();
                 stage->Draw();
+                SpellRecords = counted;
                 std::string pixels;
                 int w = 0, h2 = 0;
                 EXPECT_EQ(ReadImagePixels(GameScreen, &pixels, &w, &h2), 0);
@@ -316,6 +336,10 @@ protected:
         EXPECT_TRUE(trace.events.cameraHeld) << "the camera should wait for the boss";
         EXPECT_EQ(stage->cameraHold, 0) << "the script's camera event released it";
         EXPECT_NE(stage->field.framesLeft, kCameraHeld);
+        if (playMode == 2) {
+            EXPECT_EQ(std::memcmp(&SpellRecords, &spellsAtStart, sizeof SpellRecords), 0)
+                << "a watched replay counts no attempts or captures";
+        }
         return trace;
     }
 
@@ -355,19 +379,20 @@ protected:
             ASSERT_EQ(a.playStates[f], b.playStates[f]) << "play state after frame " << f + 1;
         }
         ASSERT_EQ(a.frames.size(), b.frames.size()) << "play frames up to the clear";
-        ASSERT_EQ(a.pictures.size(), std::size(kShotFrames));
-        ASSERT_EQ(b.pictures.size(), std::size(kShotFrames));
+        ASSERT_EQ(a.pictures.size(), kPictures);
+        ASSERT_EQ(b.pictures.size(), kPictures);
         for (size_t i = 0; i < a.pictures.size(); ++i)
-            EXPECT_TRUE(a.pictures[i] == b.pictures[i]) << "picture at frame " << kShotFrames[i];
+            EXPECT_TRUE(a.pictures[i] == b.pictures[i]) << "picture " << i;
     }
 };
 
 TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     const RunTrace recorded = PlayToClear(0);
     ASSERT_FALSE(HasFailure());
-    // The mid-boss fought both its attacks and left before the clear.
+    // Both bosses fought all their attacks and left before the clear.
     EXPECT_GT(recorded.events.bossFrames, 300);
-    EXPECT_EQ(recorded.events.bossAttacksEnded, 2);
+    EXPECT_EQ(recorded.events.bossAttacksEnded[kBossTrebbit], 2);
+    EXPECT_EQ(recorded.events.bossAttacksEnded[kBossSollvane], 5) << "the boss fought all five attacks";
     EXPECT_TRUE(recorded.events.bossDamaged);
     EXPECT_EQ(stage->currentBoss, nullptr);
     // The script's clearing bomb at the clear takes the bullets of the last frames.
@@ -381,7 +406,7 @@ TEST_F(ReplayReproduce, SavedReplayPlaysBackFrameForFrame) {
     EXPECT_TRUE(recorded.events.switched);
     EXPECT_TRUE(recorded.events.hit) << "the rain should hit the ship";
     EXPECT_GT(recorded.events.maxBeamSegments, 100) << "the beams fixture lays its beams";
-    EXPECT_GT(recorded.events.maxRings, 3) << "the fixture's three rings and the rings of the script's enemies";
+    EXPECT_GT(recorded.events.maxRings, 3) << "the fixture's three rings, the enemies' and the boss's own";
     EXPECT_GT(PlayState.bombsUsed, 0);
     EXPECT_GT(PlayState.itemValue, 0) << "the circle should absorb";
     EXPECT_GT(PlayState.graze, 0);
