@@ -47,8 +47,8 @@ const BadSource kBadSources[] = {
     {"camera/stage1.txt", "fog-red 300\nstop\n", 1, "outside 0..255"},
     {"camera/stage1.txt", "hold\n", 1, "'hold' does nothing in a set-up block"},
     {"camera/stage1.txt", "speed 3\nstop\nspeed to 5 over 0\n", 3, "1..100000 frames"},
-    {"camera/stage1.txt", "speed 3\nstop\nspeed to 5 over 9\nhold\nspeed to 6 over 9\nhold\n", 6,
-     "holds 2 times but stage 1's script releases it 1 times"},
+    {"camera/stage1.txt", "speed 3\nstop\nspeed to 5 over 9\nhold\nspeed to 6 over 9\nhold\nspeed to 7 over 9\nhold\n", 8,
+     "holds 3 times but stage 1's script releases it 2 times"},
     // Object maps.
     {"objmap/stage1.txt", "1 tree 0 0 0 1 0\n2 tree 0 0 0 1 0\n1 tree 0 0 0 1 0\n", 3, "keep each base's objects together"},
     {"objmap/stage1.txt", "4 tree 0 0 0 1 0\n", 1, "not a ground base"},

@@ -83,7 +83,7 @@ TEST_F(ReplaySceneTest, ANormalGameIsSavedThroughTheQuestionAndTheNameEntry) {
     EXPECT_EQ(scene->slots[1].state, ReplaySlotEntry::kValid);
     EXPECT_EQ(scene->slots[1].stage, 3);
     EXPECT_EQ(scene->slots[1].finalScoreLow, 4321);
-    EXPECT_EQ(scene->slots[1].name[0], 1);
+    EXPECT_EQ(scene->slots[1].name[0], 0) << "nothing was typed: the stored name is blank";
     EXPECT_TRUE(fs::exists("rpy/tamvel_replay02.rpy"));
 
     // Again into the same slot: asked before it is overwritten.

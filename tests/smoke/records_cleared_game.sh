@@ -35,6 +35,7 @@ cat >"$short/stage/stage1.txt" <<'STAGE'
 220   enemy Kedama1 x=340 y=-20 param=0
 400   enemy Elf1 lane=3  x=100
 410   enemy Elf1 lane=14 x=320
+500   event camera
 590   bomb enemies
 590   bomb bullets
 590   event camera
@@ -49,6 +50,7 @@ cat >"$short/stage/stage2.txt" <<'STAGE'
 200   enemy Kedama2 x=320 y=-20 param=1
 380   enemy Elf2 x=-10 y=60 param=1
 390   enemy Elf2 x=430 y=60 param=2
+500   event camera
 590   bomb enemies
 590   bomb bullets
 590   event camera

@@ -9,7 +9,7 @@
 # it (the invulnerable fixture), so the mid-boss falls on the same frames
 # every run. Screenshots: the framed
 # field beside the panel, the dialogue box, and the pause menu over it. Runs
-# about 4150 frames. SHOTS=folder keeps the screenshots there.
+# about 4250 frames. SHOTS=folder keeps the screenshots there.
 set -u
 runner=$1
 rundir=$2
@@ -50,19 +50,21 @@ cat >input.txt <<'SCRIPT'
 17 A
 18 -
 30 A
-# Stage 1 clears at its stage frame 1720 (loop frame 3912, after the mid-boss
-# has left): switch speeds up the tally, shot closes it, and the script
-# fades on to stage 2.
-3914 X
-3984 A+X
-3985 X
-4044 -
-# Stage 2's conversation is on screen by 4134; pause over it.
-4136 E
-4137 -
+# Stage 1 clears at its stage frame 1720, after the mid-boss has left (its
+# fight's length moves the clear): switch speeds up the tally, shot closes
+# it, and the script fades on to stage 2.
+until clear
+2 X
+72 A+X
+73 X
+132 -
+# Stage 2's conversation is on screen 90 frames into its play; pause over it.
+wait play 2
+120 E
+121 -
 SCRIPT
-"$runner" --fixture invulnerable --input input.txt --frames 4144 --shot 260:play.png --shot 4074:stage2.png \
-    --shot 4134:dialogue.png --shot 4144:pause.png --dump-state state.json
+"$runner" --fixture invulnerable --input input.txt --frames 4250 --shot 260:play.png --shot 4140:stage2.png \
+    --shot 4220:dialogue.png --shot 4250:pause.png --dump-state state.json
 code=$?
 [ "$code" -eq 0 ] || fail "exit code $code, expected 0"
 grep -q 'エラー' log.txt && fail "an error was logged"

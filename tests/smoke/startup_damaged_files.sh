@@ -82,7 +82,8 @@ cases=(
   "dat/stage.dat|random|255|-|kept"
   "dat/stage.dat|directory|255|-|dir"
   "dat/stage.dat|unreadable|255|-|kept"
-  "dat/objmap.dat|truncated|0|-|kept"
+  # Likewise a stage's object map is more than half its pack.
+  "dat/objmap.dat|truncated|255|-|kept"
   "dat/objmap.dat|directory|255|-|dir"
   "dat/spellname.txt|truncated|0|-|kept"
   "dat/spellname.txt|empty|0|-|kept"

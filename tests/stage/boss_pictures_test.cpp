@@ -50,6 +50,9 @@ TEST_F(BossPictures, ASpellCardsHudAndBackdrop) {
     Start(0, 1, 2);
     ASSERT_FALSE(HasFatalFailure());
     Frame();  // the ship is taken
+    // The landscape out of the way (the card hides it anyway), so the
+    // brightness measured is the backdrop's own while it fades in.
+    stage->backgroundHidden = 1;
     auto* boss = Spawn<TestBoss>(stage->lists[kListBoss],
                                  std::initializer_list<int32_t>{kPhaseDeclaration, kPhaseSpell, 0, 0, 0}, true);
     ASSERT_NE(boss, nullptr);

@@ -366,7 +366,8 @@ protected:
         return 0;
     }
 
-    static void ExpectSame(const RunTrace& a, const RunTrace& b) {
+    // Stage 1 has its boss's cards pictured too; stage 2 only the shot frames.
+    static void ExpectSame(const RunTrace& a, const RunTrace& b, size_t pictures = kPictures) {
         // The first frame that differs tells most: compare the common part first.
         for (size_t f = 0; f < std::min(a.frames.size(), b.frames.size()); ++f) {
             ASSERT_TRUE(a.frames[f] == b.frames[f])
@@ -379,8 +380,8 @@ protected:
             ASSERT_EQ(a.playStates[f], b.playStates[f]) << "play state after frame " << f + 1;
         }
         ASSERT_EQ(a.frames.size(), b.frames.size()) << "play frames up to the clear";
-        ASSERT_EQ(a.pictures.size(), kPictures);
-        ASSERT_EQ(b.pictures.size(), kPictures);
+        ASSERT_EQ(a.pictures.size(), pictures);
+        ASSERT_EQ(b.pictures.size(), pictures);
         for (size_t i = 0; i < a.pictures.size(); ++i)
             EXPECT_TRUE(a.pictures[i] == b.pictures[i]) << "picture " << i;
     }
@@ -501,7 +502,7 @@ TEST_F(ReplayReproduce, Stage2PracticePlaysBackFrameForFrame) {
     const RunTrace played = PlayToClear(2, 7);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(played.startTime, recorded.startTime);
-    ExpectSame(recorded, played);
+    ExpectSame(recorded, played, std::size(kShotFrames));
 }
 
 TEST_F(ReplayReproduce, SameInputTwiceGivesTheSameRun) {
