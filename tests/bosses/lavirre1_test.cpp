@@ -13,35 +13,24 @@
 #include "objects/eshot.h"
 #include "objects/eshot_field.h"
 #include "objects/game_math.h"
-#include "player/ship_fixture.h"
+#include "boss_class_fixture.h"
 
 namespace bosstest {
 namespace {
 
-class Lavirre1Test : public shiptest::StageListsTest<7> {
+class Lavirre1Test : public BossClassTest<Boss_Lavirre1, 7> {
 protected:
     void SetUp() override {
-        StageListsTest::SetUp();
-        PlayState.difficulty = 2;
+        BossClassTest::SetUp();
         PlayState.playMode = 1;
         Ship(0, 300.0f, 400.0f);
     }
 
-    Boss_Lavirre1& Make() {
-        auto* b = Spawn<Boss_Lavirre1>(List(kListBoss));
-        EXPECT_NE(b, nullptr);
-        return *b;
-    }
     // The boss in an attack phase as its intro or declaration leaves it.
     Boss_Lavirre1& InAttack(int phase, int attackNumber) {
         Boss_Lavirre1& b = Make();
-        b.x = 210.0f;
-        b.y = 120.0f;
         b.moving = 0;
-        b.attackNumber = attackNumber;
-        b.phaseIndex = phase - 1;
-        b.SetupAttack();
-        b.BeginAttack();
+        Begin(b, phase, attackNumber);
         return b;
     }
     template <class T>

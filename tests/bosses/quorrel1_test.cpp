@@ -14,33 +14,22 @@
 #include "objects/game_math.h"
 #include "objects/item.h"
 #include "objects/spawner_classes.h"
-#include "player/ship_fixture.h"
+#include "boss_class_fixture.h"
 
 namespace bosstest {
 namespace {
 
-class Quorrel1Test : public shiptest::StageListsTest<5> {
+class Quorrel1Test : public BossClassTest<Boss_Quorrel1> {
 protected:
     void SetUp() override {
-        StageListsTest::SetUp();
-        PlayState.difficulty = 2;
+        BossClassTest::SetUp();
         Ship(0, 300.0f, 450.0f);
     }
 
-    Boss_Quorrel1& Make() {
-        auto* b = Spawn<Boss_Quorrel1>(List(kListBoss));
-        EXPECT_NE(b, nullptr);
-        return *b;
-    }
     // The boss in an attack phase as its intro leaves it, not stepping aside.
     Boss_Quorrel1& InAttack(int phase, int attackNumber, bool powered = false) {
         Boss_Quorrel1& b = Make();
-        b.x = 210.0f;
-        b.y = 120.0f;
-        b.attackNumber = attackNumber;
-        b.phaseIndex = phase - 1;
-        b.SetupAttack();
-        b.BeginAttack();
+        Begin(b, phase, attackNumber);
         b.powered = powered;
         b.moving = 1;
         b.moveDuration = 100000;

@@ -22,34 +22,23 @@
 #include "objects/plaser.h"
 #include "objects/plaser_generator.h"
 #include "objects/spawner_classes.h"
-#include "player/ship_fixture.h"
 #include "stage/information.h"
+#include "boss_class_fixture.h"
 
 namespace bosstest {
 namespace {
 
-class Sollvane1Test : public shiptest::StageListsTest<21> {
+class Sollvane1Test : public BossClassTest<Boss_Sollvane1, 21> {
 protected:
     void SetUp() override {
-        StageListsTest::SetUp();
-        PlayState.difficulty = 2;
+        BossClassTest::SetUp();
         Ship(0, 300.0f, 450.0f);
     }
 
-    Boss_Sollvane1& Make() {
-        auto* b = Spawn<Boss_Sollvane1>(List(kListBoss));
-        EXPECT_NE(b, nullptr);
-        return *b;
-    }
     // The boss in an attack phase as its intro or declaration leaves it.
     Boss_Sollvane1& InAttack(int phase, int attackNumber, bool powered = false) {
         Boss_Sollvane1& b = Make();
-        b.x = 210.0f;
-        b.y = 120.0f;
-        b.attackNumber = attackNumber;
-        b.phaseIndex = phase - 1;
-        b.SetupAttack();
-        b.BeginAttack();
+        Begin(b, phase, attackNumber);
         b.powered = powered ? 1 : 0;
         // Where the intro's or declaration's move to the middle left her.
         b.waypoints[0][0] = b.waypoints[1][0] = 210.0f;

@@ -11,34 +11,23 @@
 #include "objects/eshot.h"
 #include "objects/game_math.h"
 #include "objects/item.h"
-#include "player/ship_fixture.h"
+#include "boss_class_fixture.h"
 
 namespace bosstest {
 namespace {
 
-class Trebbit1Test : public shiptest::StageListsTest<5> {
+class Trebbit1Test : public BossClassTest<Boss_Trebbit1> {
 protected:
     void SetUp() override {
-        StageListsTest::SetUp();
-        PlayState.difficulty = 2;
+        BossClassTest::SetUp();
         Ship(0, 300.0f, 400.0f);
     }
 
-    Boss_Trebbit1& Make() {
-        auto* b = Spawn<Boss_Trebbit1>(List(kListBoss));
-        EXPECT_NE(b, nullptr);
-        return *b;
-    }
     // The boss in an attack phase as its intro leaves it.
     Boss_Trebbit1& InAttack(int phase, int attackNumber) {
         Boss_Trebbit1& b = Make();
-        b.x = 210.0f;
-        b.y = 120.0f;
         b.moving = 0;
-        b.attackNumber = attackNumber;
-        b.phaseIndex = phase - 1;
-        b.SetupAttack();
-        b.BeginAttack();
+        Begin(b, phase, attackNumber);
         return b;
     }
     std::vector<EShot*> Bullets() {
