@@ -66,6 +66,7 @@ void ShipVersusBarriers(MyShip& ship, TaskList& rings) {
         if (hit) return;
         const Barrier& ring = static_cast<const Barrier&>(t);
         if (!ship.TestBarrier(ring.x, ring.y, ring.radius, ring.growth, ring.colour)) return;
+        if (ShipInvulnerable()) return;  // the runner's fixture: the ring passes over
         ship.HitShip();
         hit = true;
     });

@@ -4,6 +4,7 @@
 // they hurt.
 #include <gtest/gtest.h>
 
+#include "app/headless_fixtures.h"
 #include "effects/barrier.h"
 #include "objects/game_math.h"
 #include "objects/plaser.h"
@@ -167,6 +168,21 @@ TEST_F(BeamCollisionTest, ARingPlacedEveryFrameHurtsAfterThirtyEightFrames) {
         if (stage.ship->state == kShipHit) hitAt = f;
     }
     EXPECT_EQ(hitAt, 38);
+}
+
+// The headless runner's invulnerable fixture lets a grown ring pass over the
+// ship as it lets bullets through.
+TEST_F(BeamCollisionTest, TheInvulnerableFixtureLetsRingsPassOverTheShip) {
+    SetShipInvulnerable(true);
+    Barrier* ring = CreateBarrier(nullptr, kRingBlue, 40.0f);
+    ASSERT_NE(ring, nullptr);
+    for (int f = 1; f <= 60; ++f) {
+        PlaceBarrier(*ring, 40.0f, kShipX + 32.0f, kShipY);
+        Frame();
+    }
+    SetShipInvulnerable(false);
+    EXPECT_EQ(ring->growth, 59);
+    EXPECT_EQ(stage.ship->state, kShipNormal);
 }
 
 }  // namespace
