@@ -115,6 +115,12 @@ int32_t Boss::PhaseKindAt(const int32_t* table, int32_t size) const {
     return phaseIndex >= 0 && phaseIndex < size ? table[phaseIndex] : kPhaseScripted;
 }
 
+void Boss::PauseForFilledGauge() {
+    holdFrames = 1;
+    attackFrames = 0;
+    ClearingWave(kBombClear, 10, false);
+}
+
 MyBomb* Boss::ClearingWave(int32_t kind, int32_t duration, bool owned) {
     MyBomb* wave = CreateBomb(kind, x, y, duration);
     if (wave != nullptr && owned) wave->owner = this;

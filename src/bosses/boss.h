@@ -161,6 +161,9 @@ public:
     // attack: one draw for the step's length, a second for its height when
     // a new step starts (a decelerating move of `frames`).
     void SidestepTowardShip(float base, float spread, int32_t frames);
+    // The mid-bosses' way out, every frame of their exit: still until
+    // `showerFrame`, the items of `pattern` then, and up and away after.
+    void ExitWithShower(int32_t showerFrame, int32_t pattern);
 
     // Called first by every DrawUnit: life bar, absorb bar, spell banner, timer.
     void DrawBossHud();
@@ -185,6 +188,9 @@ public:
     // A clearing wave (bomb kind 0, 1 or 2) at the boss, owned by it or not;
     // null when the bomb list has no room.
     MyBomb* ClearingWave(int32_t kind, int32_t duration, bool owned);
+    // A filled gauge during an attack: the patterns stop for a frame and the
+    // bullets on the field go.
+    void PauseForFilledGauge();
     // The stage's next conversation (a running field is cut short first).
     void OpenDialogue();
     // A notice of the stage's notice list (kind 5 value 2 or 4: a cut-in).

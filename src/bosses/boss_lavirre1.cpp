@@ -150,9 +150,7 @@ void Boss_Lavirre1::DrivePhase() {
     } else if (step == kPhasePowered) {
         switch (phaseIndex) {
             case 1:
-                attackFrames = 0;
-                holdFrames = 1;
-                ClearingWave(kBombClear, 10, false);
+                PauseForFilledGauge();
                 break;
             case 5:
             case 7:

@@ -5,6 +5,7 @@
 #include "app/scene.h"
 #include "bosses/boss.h"
 #include "kit/kit.h"
+#include "objects/enemy_drops.h"
 #include "objects/game_math.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
@@ -71,4 +72,14 @@ void Boss::SidestepTowardShip(float base, float spread, int32_t frames) {
     if (moving) return;
     const float ty = 70.0f + 30.0f * RandomSigned();
     MoveTo(frames, tx, ty);
+}
+
+void Boss::ExitWithShower(int32_t showerFrame, int32_t pattern) {
+    if (attackFrames < showerFrame) {
+        vx = vy = 0.0f;
+    } else if (attackFrames == showerFrame) {
+        DropItems(*this, pattern);
+    } else {
+        vy = -2.0f;
+    }
 }

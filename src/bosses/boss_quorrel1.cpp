@@ -10,7 +10,6 @@
 #include "app/scene.h"
 #include "bosses/boss_quorrel1.h"
 #include "kit/kit.h"
-#include "objects/enemy_drops.h"
 #include "objects/eshot.h"
 #include "objects/eshot_field.h"
 #include "objects/game_math.h"
@@ -106,9 +105,7 @@ void Boss_Quorrel1::Update() {
     if (phaseIndex == 4) {
         Exit();
     } else if (PhaseStep() == kPhasePowered && (phaseIndex == 1 || phaseIndex == 3)) {
-        holdFrames = 1;
-        attackFrames = 0;
-        ClearingWave(kBombClear, 10, false);
+        PauseForFilledGauge();
     }
     switch (phaseIndex) {
         case 0:
@@ -122,13 +119,7 @@ void Boss_Quorrel1::Update() {
             break;
         }
         case 4:
-            if (attackFrames < kShowerFrame) {
-                vx = vy = 0.0f;
-            } else if (attackFrames == kShowerFrame) {
-                DropItems(*this, kShowerPattern);
-            } else {
-                vy = -2.0f;
-            }
+            ExitWithShower(kShowerFrame, kShowerPattern);
             break;
         default:  // 3: she hangs still
             break;

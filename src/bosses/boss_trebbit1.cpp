@@ -7,7 +7,6 @@
 #include "app/play_state.h"
 #include "app/scene.h"
 #include "kit/kit.h"
-#include "objects/enemy_drops.h"
 #include "objects/eshot.h"
 #include "objects/eshot_field.h"
 #include "objects/game_math.h"
@@ -121,10 +120,7 @@ void Boss_Trebbit1::Update() {
     if (phaseIndex == 4) {
         Exit();
     } else if (PhaseStep() == kPhasePowered && (phaseIndex == 1 || phaseIndex == 3)) {
-        // The patterns stop for a frame and the bullets on the field go.
-        holdFrames = 1;
-        attackFrames = 0;
-        ClearingWave(kBombClear, 10, false);
+        PauseForFilledGauge();
     }
     switch (phaseIndex) {
         case 0:
@@ -138,13 +134,7 @@ void Boss_Trebbit1::Update() {
             break;
         }
         case 4:
-            if (attackFrames <= kShowerFrame - 1) {
-                vx = vy = 0.0f;
-            } else if (attackFrames == kShowerFrame) {
-                DropItems(*this, kShowerPattern);
-            } else {
-                vy = -2.0f;
-            }
+            ExitWithShower(kShowerFrame, kShowerPattern);
             break;
         default:
             break;
