@@ -5,6 +5,7 @@
 // Fuzz options: -max_len=16384
 #include "app/data_pack.h"
 #include "effects/field_records.h"
+#include "stage/stage_data.h"
 #include "support/field_run.h"
 #include "support/fuzz_files.h"
 
