@@ -71,8 +71,9 @@ KitModel LoadModel(std::string_view path) {
         const float dx = hi[0] - lo[0], dy = hi[1] - lo[1], dz = hi[2] - lo[2];
         record->boundRadius = 0.5f * std::sqrt(dx * dx + dy * dy + dz * dz);
     }
-    // Loaded before the kit starts, the model goes to the GPU at its first draw.
-    if (GlContextAlive() && !UploadModel(*record)) return -1;
+    // Loaded before the kit starts, or by a runner that defers its uploads,
+    // the model goes to the GPU at its first draw.
+    if (GlContextAlive() && !GetKitOptions().deferPictureUploads && !UploadModel(*record)) return -1;
     auto& models = Models();
     for (size_t i = 0; i < models.size(); ++i)
         if (!models[i]) {
