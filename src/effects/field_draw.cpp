@@ -13,7 +13,7 @@ constexpr float kFadeDepth = 1200.0f;  // scenery fades out over this much befor
 void SetFieldCamera(const FieldBackground& f) {
     SetCamera(f.camX, f.camY, 0.0f, f.camX + SinF(f.yaw) * CosF(f.pitch) * f.farZ, f.camY + SinF(f.pitch) * f.farZ,
               CosF(f.pitch) * f.farZ * CosF(f.yaw), SinF(f.roll), CosF(f.roll), 0.0f);
-    SetFogColour(static_cast<int>(f.fogR), static_cast<int>(f.fogG), static_cast<int>(f.fogB));
+    SetFogColour(TruncToInt(f.fogR), TruncToInt(f.fogG), TruncToInt(f.fogB));
     SetFogRange(f.fogStart, f.fogEnd);
     SetCameraNearFar(f.nearZ, f.farZ);
     SetCameraCentre(220.0f, 280.0f);
@@ -27,8 +27,8 @@ void DrawSegments(const FieldBackground& f) {
         const BackBase& s = static_cast<const BackBase&>(t);
         if (s.model == -1) return;
         SetModelScale(s.model, s.scale, s.scale, s.scale);
-        SetModelPosition(s.model, static_cast<float>(static_cast<int32_t>(s.x)),
-                         static_cast<float>(static_cast<int32_t>(s.y)), s.z);
+        SetModelPosition(s.model, static_cast<float>(TruncToInt(s.x)),
+                         static_cast<float>(TruncToInt(s.y)), s.z);
         DrawModel(s.model);
     });
 }
@@ -62,11 +62,11 @@ void DrawField(const FieldBackground& f) {
     }
     // The veil: the dome sinks into the fog colour as the brightness falls.
     // At full brightness it is invisible and left out.
-    const int veilAlpha = static_cast<int>(std::clamp(255.0f - f.brightness, 0.0f, 255.0f));
+    const int veilAlpha = TruncToInt(std::clamp(255.0f - f.brightness, 0.0f, 255.0f));
     if (veilAlpha > 0) {
         SetBlendMode(kBlendAlpha, veilAlpha);
-        const KitColor veil = f.fogOn ? MakeColor(static_cast<int>(f.fogR), static_cast<int>(f.fogG),
-                                                  static_cast<int>(f.fogB))
+        const KitColor veil = f.fogOn ? MakeColor(TruncToInt(f.fogR), TruncToInt(f.fogG),
+                                                  TruncToInt(f.fogB))
                                       : MakeColor(0, 0, 0);
         DrawRectangle(-10, -10, 430, 550, veil, true);
     }

@@ -15,7 +15,7 @@ constexpr float kRowStart = -500.0f;   // the first row's depth, and where segme
 constexpr float kObjectLeaves = -50.0f;  // scenery this far behind the camera goes
 
 // a must be drawn before b: it is farther by at least one unit.
-bool Farther(float a, float b) { return static_cast<int32_t>(a - b) > 0; }
+bool Farther(float a, float b) { return TruncToInt(a - b) > 0; }
 
 // The object in slot `index` moves toward the front past every object it is
 // farther away than.

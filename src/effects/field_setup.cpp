@@ -22,7 +22,7 @@ void StartCamera(const FieldBackground& f) {
               CosF(f.pitch) * f.farZ * CosF(f.yaw), SinF(f.roll), CosF(f.roll), 0.0f);
     SetCameraFov(kCameraFov);
     SetFogEnabled(f.fogOn != 0);
-    SetFogColour(static_cast<int>(f.fogR), static_cast<int>(f.fogG), static_cast<int>(f.fogB));
+    SetFogColour(TruncToInt(f.fogR), TruncToInt(f.fogG), TruncToInt(f.fogB));
     SetFogRange(f.fogStart, f.fogEnd);
     SetCameraNearFar(f.nearZ, f.farZ);
 }

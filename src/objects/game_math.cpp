@@ -72,6 +72,13 @@ float RandomSigned() { return static_cast<float>(Random(100) - 50) / 50.0f; }
 
 int ClampedDifficulty() { return std::min<int>(PlayState.difficulty, 5); }
 
+int32_t TruncToInt(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483648.0f) return INT32_MAX;
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
 int Ratio255(int32_t a, int32_t b) {
     // 64-bit so large counts do not overflow; a zero divisor counts as "complete".
     if (b == 0) return a > 0 ? 255 : 0;

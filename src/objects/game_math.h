@@ -42,6 +42,9 @@ float RandomSigned();
 int ClampedDifficulty();
 // a * 255 / b in integers, clamped to 0..255.
 int Ratio255(int32_t a, int32_t b);
+// v truncated toward zero, clamped to the int32 range; NaN gives 0. For values
+// read from data, where a plain cast of an infinity or NaN is undefined.
+int32_t TruncToInt(float v);
 
 // How far (x, y) may travel along a before leaving x 10..430, y 10..550
 // (the field in the coordinates of the field picture).

@@ -1,6 +1,8 @@
 // The field's camera script: the set-up block at once, timed batches spread
 // over exactly their frames, holds until the stage's camera event, stops and
 // base switches.
+#include <cmath>
+
 #include "field_fixture.h"
 
 namespace fieldtest {
@@ -141,6 +143,17 @@ TEST_F(FieldTest, ASpeedBeyondAnyRowDoesNotHoldTheFrame) {
     ASSERT_TRUE(Setup(1e30f));
     Step(3);
     EXPECT_LE(SegmentDepths().size(), 19u);
+}
+
+// A damaged script can carry NaN and infinities: the field goes on, sorting
+// its scenery without converting them to integers undefinedly.
+TEST_F(FieldTest, NaNAndInfiniteValuesInTheScriptDoNotUpsetTheScenery) {
+    const float nan = std::nanf("");
+    ASSERT_TRUE(Setup(8.0f, {Cmd(kCameraYaw, nan, 1, 30), Cmd(kCameraX, HUGE_VALF, 0, 30)},
+                      {Place(2, 1, 0.0f, 100.0f, 40.0f), Place(2, 2, 50.0f, 300.0f, 40.0f)}));
+    Step(120);
+    EXPECT_GT(ActiveObjectCount(field), 0);
+    EXPECT_LE(ActiveObjectCount(field), kFieldObjectSlots);
 }
 
 }  // namespace

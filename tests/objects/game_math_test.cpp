@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "app/play_state.h"
@@ -123,6 +124,18 @@ TEST(GameMath, Ratio255AndClampedDifficulty) {
     PlayState.difficulty = 9;
     EXPECT_EQ(ClampedDifficulty(), 5);
     PlayState.difficulty = saved;
+}
+
+TEST(GameMath, TruncToIntIsDefinedForEveryFloat) {
+    struct Case {
+        float v;
+        int32_t out;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{1.9f, 1},          {-1.9f, -1},        {0.5f, 0},         {std::nanf(""), 0},
+                          {inf, INT32_MAX},   {-inf, INT32_MIN},  {3e9f, INT32_MAX}, {-3e9f, INT32_MIN},
+                          {2147483520.0f, 2147483520}};
+    for (const Case& c : cases) EXPECT_EQ(TruncToInt(c.v), c.out) << c.v;
 }
 
 TEST(GameMath, RandomSignedTakesExactlyOneDrawOfTheKitGenerator) {
