@@ -5,7 +5,7 @@
 # Usage: long_game.sh RUNNER RUN_DIR   (KEEP=folder keeps its log, state
 # dump and the runner's messages there)
 # The input waits for what the game shows, so the frame cap is generous;
-# the run ends when the game leaves stage 2.
+# the run goes through the ending and the result scene to that cap.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 runner=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -24,20 +24,16 @@ start=$(date +%s)
 code=$?
 echo "long game: $(grep -c '' log.txt) log lines in $(( $(date +%s) - start )) s, exit code $code"
 
-# Until the result scene exists, leaving stage 2 for it ends the program.
-# (Once it does, the input goes on through it to quitting from the title.)
-if grep -q "waited for 'result'" runner.txt; then
-    [ "$code" -eq 255 ] || fail "exit code $code at the end of stage 2"
-else
-    [ "$code" -eq 0 ] || fail "exit code $code"
-fi
-grep -q "waited for" runner.txt && ! grep -q "waited for 'result'" runner.txt && fail "the input stopped waiting: $(cat runner.txt)"
+[ "$code" -eq 0 ] || fail "exit code $code"
+grep -q "waited for" runner.txt && fail "the input stopped waiting: $(cat runner.txt)"
+grep -q 'リザルト画面へ遷移しました。' log.txt || fail "the run did not reach the result scene"
 grep -q 'エラー' log.txt && fail "an error was logged"
 # Practice, retried practice, stage 1, stage 2; the title at the start and once more.
 [ "$(count 'ステージ画面へ遷移しました。')" -eq 4 ] || fail "$(count 'ステージ画面へ遷移しました。') stages started, expected 4"
 [ "$(count 'タイトル画面へ遷移しました。')" -eq 2 ] || fail "the title did not come back once"
 grep -q '"stage": 3,' state.json || fail "the run did not clear stage 2: $(grep '"stage"' state.json)"
-# The score's last two digits count the continues.
+# The score's last two digits count the continues: the one the input asks
+# for, and any the stages' own enemies and bosses cause after it.
 score=$(sed -n 's/^  "scoreLow": \([0-9]*\),$/\1/p' state.json)
-[ -n "$score" ] && [ $((score % 100)) -eq 1 ] || fail "one continue expected, the score is '$score'"
+[ -n "$score" ] && [ $((score % 100)) -ge 1 ] || fail "a continue expected, the score is '$score'"
 echo "ok"
