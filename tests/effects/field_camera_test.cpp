@@ -145,12 +145,14 @@ TEST_F(FieldTest, ASpeedBeyondAnyRowDoesNotHoldTheFrame) {
     EXPECT_LE(SegmentDepths().size(), 19u);
 }
 
-// A damaged script can carry NaN and infinities: the field goes on, sorting
-// its scenery without converting them to integers undefinedly.
-TEST_F(FieldTest, NaNAndInfiniteValuesInTheScriptDoNotUpsetTheScenery) {
+// A damaged script or object map can carry NaN and infinities: the field
+// goes on, sorting its scenery without converting them to integers
+// undefinedly.
+TEST_F(FieldTest, NaNAndInfiniteValuesInTheScriptOrMapDoNotUpsetTheScenery) {
     const float nan = std::nanf("");
     ASSERT_TRUE(Setup(8.0f, {Cmd(kCameraYaw, nan, 1, 30), Cmd(kCameraX, HUGE_VALF, 0, 30)},
-                      {Place(2, 1, 0.0f, 100.0f, 40.0f), Place(2, 2, 50.0f, 300.0f, 40.0f)}));
+                      {Place(2, 1, 0.0f, 100.0f, 40.0f), Place(2, 2, 50.0f, 300.0f, 40.0f),
+                       Place(2, 3, HUGE_VALF, 200.0f), Place(2, 4, 0.0f, -HUGE_VALF), Place(2, 5, nan, 50.0f)}));
     Step(120);
     EXPECT_GT(ActiveObjectCount(field), 0);
     EXPECT_LE(ActiveObjectCount(field), kFieldObjectSlots);
