@@ -19,9 +19,9 @@ FUZZ_SECONDS  ?= 20
 SANITIZE_BUILD ?= build-sanitize
 # Stop at the first report (stacks at malloc by the fast unwinder: the slow
 # one deadlocks in libgcc when the GL driver's JIT registers its frames);
-# leaks inside the system's
-# graphics, sound and font libraries are theirs, not ours. (The build sets
-# the same for the programs it runs itself: the generator and the tests.)
+# leaks inside the system's graphics, sound and font libraries are theirs,
+# not ours. (The build sets the same for the programs it runs itself: the
+# generator and the tests.)
 # An allocation too large to map gives null, as without the sanitizer.
 SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_may_return_null=1 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
