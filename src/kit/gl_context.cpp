@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "kit/sanitizer_keep_libraries.h"
+
 namespace {
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
@@ -44,6 +46,7 @@ bool OpenGlContext(int width, int height, bool fullScreen, bool hidden, const st
     // The game paces its own frames with the clock; waiting for vertical blank would
     // stretch a 17 ms frame to two refreshes.
     SDL_GL_SetSwapInterval(0);
+    KeepGraphicsLibrariesLoaded();
     return true;
 }
 
