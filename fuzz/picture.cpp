@@ -1,7 +1,6 @@
-// Picture files, decoded as the kit decodes every picture it loads (the
-// format is whatever the bytes are: PNG, BMP, JPEG and the rest the image
-// library knows), into RGBA pixels with black keyed out where there is no
-// alpha. The decoders themselves are system libraries without coverage
+// Picture files, decoded as the kit decodes every picture it loads (PNG,
+// BMP or JPEG by their headers, within the size the header check allows),
+// into RGBA pixels with black keyed out where there is no alpha. The decoders themselves are system libraries without coverage
 // feedback; the seeds and mutations still reach them.
 // Fuzz seeds: img/enemy_*.png img/title_back.png img/glare.png img/*.jpg img/enemy_spirit.bmp model/particles.bmp
 // Fuzz options: -max_len=131072

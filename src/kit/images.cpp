@@ -12,6 +12,7 @@
 #include "kit/file_read.h"
 #include "kit/gl_context.h"
 #include "kit/paths.h"
+#include "kit/picture_header.h"
 #include "kit/screen_mode.h"
 #include "kit/sprite_batch.h"
 
@@ -43,9 +44,22 @@ void BlackToTransparent(SDL_Surface* rgba) {
 }  // namespace
 
 SDL_Surface* DecodePicture(const std::string& bytes) {
+    // Only the formats the game ships, and only sizes it could use: a damaged
+    // header must not make the library allocate and clear gigabytes.
+    const PictureHeader header = ReadPictureHeader(bytes);
+    if (header.format == PictureFormat::kUnknown || header.width <= 0 || header.height <= 0 ||
+        header.width > kMaxPicturePixels || header.height > kMaxPicturePixels ||
+        header.width * header.height > kMaxPicturePixels)
+        return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return nullptr;
-    SDL_Surface* loaded = IMG_Load_RW(source, 1);
+    SDL_Surface* loaded = nullptr;
+    switch (header.format) {
+        case PictureFormat::kPng: loaded = IMG_LoadPNG_RW(source); break;
+        case PictureFormat::kBmp: loaded = IMG_LoadBMP_RW(source); break;
+        default: loaded = IMG_LoadJPG_RW(source); break;
+    }
+    SDL_RWclose(source);
     if (!loaded) return nullptr;
     const bool hasAlpha = SurfaceHasAlpha(loaded);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
