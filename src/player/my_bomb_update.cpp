@@ -21,7 +21,8 @@ void Play(SoundId sound) { PlaySoundEffect(sound, true, 1.0f); }
 // Tessaly's beam follows the ship; Morrit's three circles ride on the ship
 // and on the two companions.
 void Follow(MyBomb& b) {
-    if (b.owner == nullptr) return;
+    // Other kinds may be owned by a boss: only these two are the ship's.
+    if (b.owner == nullptr || (b.kind != kBombTessaly && b.kind != kBombMorrit)) return;
     const MyShip& ship = *static_cast<const MyShip*>(b.owner);
     if (b.kind == kBombTessaly) {
         b.x = ship.x;

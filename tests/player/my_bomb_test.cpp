@@ -434,6 +434,21 @@ TEST_F(BombTest, BossesTakeEveryBombUntilOneWouldFinishThem) {
     EXPECT_TRUE(boss->alive);  // the boss notices its hit points itself
 }
 
+// A boss's own clearing waves carry the boss as owner: they stay where they
+// were made and are never taken for the ship (the sanitizer build checks
+// the cast).
+TEST_F(BombTest, AWaveOwnedByABossStaysWhereItWasMade) {
+    Unit* boss = Spawn<Unit>(List(kListBoss), 300.0f, 120.0f, 1000);
+    ASSERT_NE(boss, nullptr);
+    for (int32_t kind : {kBombClearHard, kBombSweep}) {
+        MyBomb& wave = Bomb(kind, 200.0f, 150.0f, 30);
+        wave.owner = boss;
+        EXPECT_TRUE(UpdateBomb(wave));
+        EXPECT_EQ(wave.x, 200.0f);
+        EXPECT_EQ(wave.y, 150.0f);
+    }
+}
+
 struct StartCase {
     int character;
     bool counter;
