@@ -19,12 +19,15 @@ FUZZ_SECONDS  ?= 20
 SANITIZE_BUILD ?= build-sanitize
 # Stop at the first report (stacks at malloc by the fast unwinder: the slow
 # one deadlocks in libgcc when the GL driver's JIT registers its frames, and
-# that JIT frees with free() what it made with new, so mismatches are off);
+# that JIT frees with free() what it made with new, so mismatches are off;
+# the driver's shader disk-cache thread crashes the exit-time leak scan, so
+# that cache is off);
 # leaks inside the system's graphics, sound and font libraries are theirs,
 # not ours. (The build sets the same for the programs it runs itself: the
 # generator and the tests.)
 # An allocation too large to map gives null, as without the sanitizer.
-SANITIZE_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_may_return_null=1:alloc_dealloc_mismatch=0 \
+SANITIZE_ENV := MESA_SHADER_CACHE_DISABLE=true \
+                ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_may_return_null=1:alloc_dealloc_mismatch=0 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
