@@ -105,7 +105,8 @@ TEST_F(StageEnemies, UnknownIdsMakeNothingAndAbsurdRecordsNeitherCrashNorHang) {
     for (uint16_t id : {1000, 1009, 4321, 65535}) table.records.push_back(EnemyRecord(at, id, 100, 100));
     const int32_t extremes[] = {INT32_MIN, -1000000, 1000000, INT32_MAX};
     for (uint16_t id = 1001; id <= 1008; ++id)
-        for (int32_t v : extremes) table.records.push_back(EnemyRecord(at + 1, id, v, -v, v, 1));
+        for (int32_t v : extremes)  // y mirrors x; INT32_MIN has no negation, so it stays
+            table.records.push_back(EnemyRecord(at + 1, id, v, v == INT32_MIN ? v : -v, v, 1));
     table.cursor = 0;
     stage->spawner = table;
     Frame();
