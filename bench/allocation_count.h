@@ -1,6 +1,7 @@
 // Counts the heap allocations of a benchmark's timed part: a replacement of
 // the global operator new that counts while counting is on. Include it in the
-// one source file of a benchmark program.
+// one source file of a benchmark program (or of a test that counts; it
+// replaces the operator for the whole binary).
 #pragma once
 
 #include <atomic>

@@ -6,7 +6,6 @@
 #include <epoxy/gl.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/picture_table.h"
 #include "app/play_state.h"
@@ -19,6 +18,7 @@
 #include "objects/game_math.h"
 #include "objects/list_capacities.h"
 #include "stage/scene_stage.h"
+#include "headless_kit.h"
 
 namespace {
 
@@ -118,28 +118,8 @@ void BM_BulletUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_BulletUpdate)->Unit(benchmark::kMicrosecond);
 
-// The kit with the generated pictures, or false when they cannot be loaded.
-bool StartKitWithPictures() {
-    static const bool ready = [] {
-        KitOptions options;
-        options.headless = true;
-        SetKitOptions(options);
-        if (KitStart() != 0) return false;
-        const char* run = std::getenv("ORRANDEL_RUN_DIR");
-        const std::filesystem::path dir = run != nullptr ? run : "run";
-        std::error_code error;
-        const std::filesystem::path old = std::filesystem::current_path();
-        std::filesystem::current_path(dir, error);
-        if (error) return false;
-        const bool loaded = LoadImages();
-        std::filesystem::current_path(old, error);
-        return loaded;
-    }();
-    return ready;
-}
-
 void BM_BulletDraw(benchmark::State& state) {
-    if (!StartKitWithPictures()) {
+    if (!StartHeadlessKitWithPictures()) {
         state.SkipWithError("no pictures: run from the build directory or set ORRANDEL_RUN_DIR");
         return;
     }

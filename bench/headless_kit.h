@@ -1,6 +1,10 @@
 // The kit started once per benchmark program, headless on the virtual clock.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/picture_table.h"
 #include "kit/kit.h"
 
 inline bool StartHeadlessKit() {
@@ -13,4 +17,22 @@ inline bool StartHeadlessKit() {
         return KitStart() == 0;
     }();
     return started;
+}
+
+// The kit with the generated pictures (read from ORRANDEL_RUN_DIR, or "run"
+// under the working directory), or false when they cannot be loaded.
+inline bool StartHeadlessKitWithPictures() {
+    static const bool ready = [] {
+        if (!StartHeadlessKit()) return false;
+        const char* run = std::getenv("ORRANDEL_RUN_DIR");
+        const std::filesystem::path dir = run != nullptr ? run : "run";
+        std::error_code error;
+        const std::filesystem::path old = std::filesystem::current_path();
+        std::filesystem::current_path(dir, error);
+        if (error) return false;
+        const bool loaded = LoadImages();
+        std::filesystem::current_path(old, error);
+        return loaded;
+    }();
+    return ready;
 }

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <ctime>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -33,6 +32,7 @@
 #include "stage/scene_stage.h"
 
 #include "allocation_count.h"
+#include "headless_kit.h"
 
 namespace {
 
@@ -44,27 +44,6 @@ double ThreadMicroseconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
-bool StartKitWithPictures() {
-    static const bool ready = [] {
-        KitOptions options;
-        options.headless = true;
-        options.virtualClock = true;
-        options.messageBoxes = false;
-        SetKitOptions(options);
-        if (KitStart() != 0) return false;
-        const char* run = std::getenv("ORRANDEL_RUN_DIR");
-        const std::filesystem::path dir = run != nullptr ? run : "run";
-        std::error_code error;
-        const std::filesystem::path old = std::filesystem::current_path();
-        std::filesystem::current_path(dir, error);
-        if (error) return false;
-        const bool loaded = LoadImages();
-        std::filesystem::current_path(old, error);
-        return loaded;
-    }();
-    return ready;
 }
 
 struct LastCard {
@@ -116,7 +95,7 @@ struct LastCard {
 };
 
 void BM_LavirreLastCard(benchmark::State& state) {
-    if (!StartKitWithPictures()) {
+    if (!StartHeadlessKitWithPictures()) {
         state.SkipWithError("no pictures: run from the build directory or set ORRANDEL_RUN_DIR");
         return;
     }

@@ -15,6 +15,7 @@
 #include "objects/item.h"
 #include "objects/spawner_classes.h"
 #include "boss_class_fixture.h"
+#include "support/random_draws.h"
 
 namespace bosstest {
 namespace {
@@ -61,20 +62,8 @@ protected:
         SeedRandom(seed);
         return v;
     }
-    // How many numbers `work` drew from the seeded generator.
-    static int DrawsMadeBy(const std::function<void()>& work) {
-        SeedRandom(777);
-        work();
-        const int next = Random(1000000), after = Random(1000000);
-        SeedRandom(777);
-        int prev = Random(1000000);
-        for (int k = 0; k < 2000; ++k) {
-            const int cur = Random(1000000);
-            if (prev == next && cur == after) return k;
-            prev = cur;
-        }
-        return -1;
-    }
+    // Her tests seed differently and may draw more than the usual limit.
+    static int DrawsMadeBy(const std::function<void()>& work) { return ::DrawsMadeBy(work, 777, 2000); }
 };
 
 TEST_F(Quorrel1Test, DropsInWithTwoDrawsAndTheCreatorNamesHerThree) {

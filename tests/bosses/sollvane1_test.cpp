@@ -14,7 +14,7 @@
 #include "app/startup_test_support.h"
 #include "bosses/boss_patterns.h"
 #include "bosses/boss_sollvane1.h"
-#include "bosses/random_draws.h"
+#include "support/random_draws.h"
 #include "bosses/spell_records.h"
 #include "effects/barrier.h"
 #include "objects/eshot.h"

@@ -12,6 +12,7 @@
 #include "objects/game_math.h"
 #include "objects/item.h"
 #include "boss_class_fixture.h"
+#include "support/random_draws.h"
 
 namespace bosstest {
 namespace {
@@ -41,22 +42,6 @@ protected:
             if (auto* s = dynamic_cast<Trebbit1_Spirit*>(&t)) v.push_back(s);
         });
         return v;
-    }
-    // How many numbers `work` drew from the seeded generator.
-    static int DrawsMadeBy(const std::function<void()>& work) {
-        SeedRandom(12345);
-        work();
-        int after[8];
-        for (int& v : after) v = Random(1000000);
-        SeedRandom(12345);
-        std::vector<int> reference;
-        for (int i = 0; i < 400; ++i) reference.push_back(Random(1000000));
-        for (size_t k = 0; k + 8 <= reference.size(); ++k) {
-            bool same = true;
-            for (size_t i = 0; i < 8 && same; ++i) same = reference[k + i] == after[i];
-            if (same) return static_cast<int>(k);
-        }
-        return -1;
     }
 };
 

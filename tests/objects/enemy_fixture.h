@@ -19,6 +19,7 @@
 #include "objects/task_list.h"
 #include "player/my_shot.h"
 #include "player/ship_fixture.h"
+#include "support/random_draws.h"
 
 namespace enemytest {
 
@@ -79,22 +80,6 @@ protected:
     // counted free (at most 1 leaves no room at all).
     void FillUntil(StageListId id, int free) {
         while (List(id).FreeCount() > std::max(free, 1)) ASSERT_NE(Spawn<Character>(List(id), -999.0f, -999.0f), nullptr);
-    }
-    // How many numbers `work` drew from the seeded generator.
-    static int DrawsMadeBy(const std::function<void()>& work) {
-        SeedRandom(12345);
-        work();
-        int after[8];
-        for (int& v : after) v = Random(1000000);
-        SeedRandom(12345);
-        std::vector<int> reference;
-        for (int i = 0; i < 400; ++i) reference.push_back(Random(1000000));
-        for (size_t k = 0; k + 8 <= reference.size(); ++k) {
-            bool same = true;
-            for (size_t i = 0; i < 8 && same; ++i) same = reference[k + i] == after[i];
-            if (same) return static_cast<int>(k);
-        }
-        return -1;
     }
 };
 

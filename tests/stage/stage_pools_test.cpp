@@ -1,33 +1,13 @@
 // The stage's task lists: their capacities, made once at Init, and no heap
 // allocation at all while the stage plays.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "objects/eshot.h"
 #include "objects/enemy_base.h"
 #include "stage/global_info.h"
 #include "stage/information.h"
 #include "stage_fixture.h"
 
-// The replacement pairs malloc with free; g++ cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<bool> countAllocations{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
 // Counts every allocation of the test binary while counting is switched on.
-void* operator new(std::size_t size) {
-    if (countAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "../../bench/allocation_count.h"
 
 namespace stagetest {
 namespace {
