@@ -16,9 +16,9 @@
 #include <algorithm>
 
 #include "effects/barrier.h"
-#include "objects/enemy_base.h"
-#include "objects/plaser.h"
-#include "objects/plaser_generator.h"
+#include "objects/enemies/enemy_base.h"
+#include "objects/beams/plaser.h"
+#include "objects/beams/plaser_generator.h"
 #include "player/my_bomb.h"
 
 #include "allocation_count.h"

@@ -7,16 +7,16 @@
 
 #include <cstdlib>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "app/play_state.h"
 #include "app/scene.h"
 #include "kit/kit.h"
 #include "kit/kit_stats.h"
-#include "kit/sprite_batch.h"
-#include "objects/eshot.h"
-#include "objects/eshot_layers.h"
-#include "objects/game_math.h"
-#include "objects/list_capacities.h"
+#include "kit/draw/sprite_batch.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_layers.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/list_capacities.h"
 #include "stage/scene_stage.h"
 #include "headless_kit.h"
 

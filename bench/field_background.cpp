@@ -16,13 +16,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/data_pack.h"
-#include "app/model_table.h"
-#include "app/picture_table.h"
+#include "app/data/data_pack.h"
+#include "app/assets/model_table.h"
+#include "app/assets/picture_table.h"
 #include "effects/field_background.h"
 #include "kit/kit.h"
 #include "kit/kit_stats.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/sprite_batch.h"
 
 #include "headless_kit.h"
 

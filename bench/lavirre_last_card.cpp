@@ -19,15 +19,15 @@
 #include <vector>
 
 #include "app/config.h"
-#include "app/headless_fixtures.h"
+#include "headless/fixtures.h"
 #include "app/input.h"
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "app/play_state.h"
 #include "app/scene.h"
-#include "bosses/boss_lavirre1.h"
+#include "bosses/lavirre1/boss_lavirre1.h"
 #include "kit/kit.h"
 #include "kit/kit_stats.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/sprite_batch.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 

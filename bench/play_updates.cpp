@@ -18,12 +18,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/headless_fixtures.h"
-#include "app/headless_input_script.h"
+#include "headless/fixtures.h"
+#include "headless/input_script.h"
 #include "app/scene.h"
 #include "app/startup.h"
 #include "kit/kit.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 #include "stage/stage_state.h"

@@ -12,8 +12,8 @@
 #include "app/play_state.h"
 #include "app/scene.h"
 #include "kit/kit.h"
-#include "objects/eshot.h"
-#include "objects/game_math.h"
+#include "objects/bullets/eshot.h"
+#include "objects/tasks/game_math.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/headless_fixtures.h"
-#include "bosses/boss_sollvane1.h"
+#include "headless/fixtures.h"
+#include "bosses/sollvane1/boss_sollvane1.h"
 
 #include "allocation_count.h"
 #include "headless_kit.h"

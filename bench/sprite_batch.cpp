@@ -8,7 +8,7 @@
 
 #include "kit/kit.h"
 #include "kit/kit_stats.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/sprite_batch.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <ctime>
 #include <cstdlib>
 
-#include "app/assets.h"
-#include "app/data_pack.h"
-#include "app/text_table.h"
+#include "app/assets/assets.h"
+#include "app/data/data_pack.h"
+#include "app/data/text_table.h"
 #include "kit/kit.h"
 
 namespace {

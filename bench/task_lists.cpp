@@ -9,9 +9,9 @@
 #include <new>
 #include <vector>
 
-#include "objects/character.h"
-#include "objects/list_capacities.h"
-#include "objects/task_list.h"
+#include "objects/tasks/character.h"
+#include "objects/tasks/list_capacities.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 

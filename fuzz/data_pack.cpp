@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/data_pack.h"
+#include "app/data/data_pack.h"
 #include "support/fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,7 +3,7 @@
 // camera script that visits every base.
 // Fuzz seeds: dat/objmap.dat
 // Fuzz options: -max_len=16384
-#include "app/data_pack.h"
+#include "app/data/data_pack.h"
 #include "effects/field_records.h"
 #include "stage/stage_data.h"
 #include "support/field_run.h"

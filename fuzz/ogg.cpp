@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/ogg_decode.h"
-#include "kit/ogg_stream.h"
+#include "kit/audio/ogg_decode.h"
+#include "kit/audio/ogg_stream.h"
 #include "support/fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kit/images.h"
+#include "kit/draw/images.h"
 #include "support/fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bosses/spell_records.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "support/fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

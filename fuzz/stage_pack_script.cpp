@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/data_pack.h"
-#include "objects/spawner.h"
-#include "objects/spawner_host.h"
+#include "app/data/data_pack.h"
+#include "objects/spawner/spawner.h"
+#include "objects/spawner/spawner_host.h"
 #include "stage/global_info.h"
 #include "stage/information.h"
 #include "stage/stage_data.h"

@@ -5,9 +5,9 @@
 // Fuzz options: -max_len=65536
 #include <cstdlib>
 
-#include "app/data_pack.h"
+#include "app/data/data_pack.h"
 #include "app/input.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 #include "stage/dialogue.h"
 #include "stage/information.h"
 #include "stage/stage_data.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/model_table.h"
+#include "app/assets/model_table.h"
 #include "kit/kit.h"
 
 namespace {

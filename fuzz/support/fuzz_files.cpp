@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "kit/kit.h"
-#include "kit/paths.h"
+#include "kit/system/paths.h"
 
 namespace {
 

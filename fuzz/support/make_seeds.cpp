@@ -8,7 +8,7 @@
 #include "app/config.h"
 #include "app/input.h"
 #include "app/play_state.h"
-#include "bosses/spell_records.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "kit/kit.h"
 #include "records/replay_file.h"
 #include "records/replay_stage_files.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "kit/kit.h"
-#include "kit/model_mesh.h"
+#include "kit/render3d/model_mesh.h"
 #include "support/fuzz_files.h"
 
 void LoadAndCheckModel(std::string_view gamePath, const uint8_t* data, size_t size) {

@@ -6,7 +6,7 @@
 
 #include "app/input.h"
 #include "app/play_state.h"
-#include "kit/paths.h"
+#include "kit/system/paths.h"
 #include "records/replay_file.h"
 #include "records/replay_format.h"
 #include "records/replay_stage_files.h"

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "kit/file_read.h"
+#include "kit/system/file_read.h"
 
 namespace {
 

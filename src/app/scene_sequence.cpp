@@ -3,9 +3,9 @@
 #include <new>
 
 #include "app/config.h"
-#include "app/scene_title.h"
+#include "app/title/scene_title.h"
 #include "kit/kit.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 #include "records/ending/scene_ending.h"
 #include "records/record_scene/scene_record.h"
 #include "records/replay_scene/scene_replay.h"

@@ -3,14 +3,14 @@
 #include <clocale>
 #include <memory>
 
-#include "app/assets.h"
+#include "app/assets/assets.h"
 #include "app/config.h"
-#include "app/data_pack.h"
+#include "app/data/data_pack.h"
 #include "app/play_state.h"
-#include "app/text_table.h"
-#include "bosses/spell_records.h"
+#include "app/data/text_table.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "kit/kit.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 #include "records/score_file.h"
 #include "stage/play_state_reset.h"
 

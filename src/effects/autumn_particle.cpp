@@ -1,6 +1,6 @@
 #include "effects/autumn_particle.h"
 
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 constexpr uint16_t kFadeFrames = 20;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/scene.h"
-#include "objects/character.h"
-#include "objects/task_list.h"
+#include "objects/tasks/character.h"
+#include "objects/tasks/task_list.h"
 #include "stage/scene_stage.h"
 
 namespace {

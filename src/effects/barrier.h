@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "objects/task.h"
+#include "objects/tasks/task.h"
 
 class Character;
 class TaskList;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "effects/barrier.h"
 #include "kit/kit.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // camera, the picture stretched once over it.
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "effects/field_background.h"
 #include "effects/field_bases.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "objects/task.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task.h"
+#include "objects/tasks/task_list.h"
 
 // One command of a stage's camera script (16 bytes in the camera pack).
 struct CameraCommand {

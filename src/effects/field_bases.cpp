@@ -1,6 +1,6 @@
 #include "effects/field_bases.h"
 
-#include "app/model_table.h"
+#include "app/assets/model_table.h"
 
 namespace {
 

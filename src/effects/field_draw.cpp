@@ -4,7 +4,7 @@
 
 #include "effects/field_background.h"
 #include "kit/kit.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "app/model_table.h"
+#include "app/assets/model_table.h"
 #include "effects/field_background.h"
 #include "kit/kit.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

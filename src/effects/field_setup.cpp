@@ -2,12 +2,12 @@
 #include <new>
 #include <utility>
 
-#include "app/data_pack.h"
-#include "app/model_table.h"
+#include "app/data/data_pack.h"
+#include "app/assets/model_table.h"
 #include "effects/field_background.h"
 #include "effects/field_bases.h"
 #include "effects/field_records.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 #include "stage/stage_data.h"
 
 namespace {

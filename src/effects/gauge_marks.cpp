@@ -6,7 +6,7 @@
 #include "effects/particle.h"
 #include "effects/particle_look.h"
 #include "effects/particle_strips.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 void DrawGaugeMarks(const Particle& p, int firstCell) {
     const int X = FieldX(p);

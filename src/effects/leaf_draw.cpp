@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "effects/autumn_particle.h"
 #include "kit/kit.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "app/scene.h"
 #include "effects/particle_look.h"
 #include "effects/particle_types.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
 #include "stage/scene_stage.h"
 
 Particle::Particle(TaskList& list, int32_t t, float x0, float y0, float vx0, float vy0, int32_t startCount,

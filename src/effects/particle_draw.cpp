@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "effects/particle.h"
 #include "effects/particle_look.h"
 #include "effects/particle_strips.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "effects/particle.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 #include "player/my_ship.h"
 
 namespace {

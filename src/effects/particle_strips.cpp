@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "effects/particle.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 constexpr const char* kParticles = "img\\particles.png";

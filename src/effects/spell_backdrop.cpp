@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/playfield_mesh.h"
+#include "app/assets/playfield_mesh.h"
 #include "kit/kit.h"
 
 namespace {

@@ -1,15 +1,15 @@
-#include "app/headless_fixtures.h"
+#include "headless/fixtures.h"
 
 #include <algorithm>
 
 #include "app/scene.h"
 #include "effects/barrier.h"
-#include "objects/attack.h"
-#include "objects/eshot.h"
-#include "objects/eshot_graphics.h"
-#include "objects/game_math.h"
-#include "objects/plaser.h"
-#include "objects/plaser_generator.h"
+#include "objects/tasks/attack.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_graphics.h"
+#include "objects/tasks/game_math.h"
+#include "objects/beams/plaser.h"
+#include "objects/beams/plaser_generator.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 

@@ -1,4 +1,4 @@
-#include "app/headless_input_script.h"
+#include "headless/input_script.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "kit/file_read.h"
+#include "kit/system/file_read.h"
 #include "kit/kit.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_situation.h"
+#include "headless/situation.h"
 
 struct ScriptedPad {
     int frame = 1;      // first scene-loop pass it holds for (counted from the block's wait)

@@ -1,4 +1,4 @@
-#include "app/headless_options.h"
+#include "headless/options.h"
 
 #include <cerrno>
 #include <climits>

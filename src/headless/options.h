@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_fixtures.h"
+#include "headless/fixtures.h"
 
 struct HeadlessShot {
     int frame = 0;     // scene-loop pass, from 1

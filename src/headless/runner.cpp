@@ -1,15 +1,15 @@
-#include "app/headless_runner.h"
+#include "headless/runner.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "app/headless_fixtures.h"
-#include "app/headless_input_script.h"
-#include "app/headless_options.h"
-#include "app/headless_stage_watch.h"
-#include "app/headless_state_dump.h"
-#include "app/headless_verify_replay.h"
+#include "headless/fixtures.h"
+#include "headless/input_script.h"
+#include "headless/options.h"
+#include "headless/stage_watch.h"
+#include "headless/state_dump.h"
+#include "headless/verify_replay.h"
 #include "app/scene.h"
 #include "app/startup.h"
 #include "kit/kit.h"

@@ -1,4 +1,4 @@
-#include "app/headless_situation.h"
+#include "headless/situation.h"
 
 #include <sstream>
 #include <vector>

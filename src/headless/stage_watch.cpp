@@ -1,12 +1,12 @@
-#include "app/headless_stage_watch.h"
+#include "headless/stage_watch.h"
 
 #include <bit>
 
 #include "app/scene.h"
-#include "bosses/boss.h"
+#include "bosses/framework/boss.h"
 #include "kit/kit.h"
-#include "objects/character.h"
-#include "objects/task.h"
+#include "objects/tasks/character.h"
+#include "objects/tasks/task.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 

@@ -1,4 +1,4 @@
-#include "app/headless_state_dump.h"
+#include "headless/state_dump.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/headless_stage_watch.h"
+#include "headless/stage_watch.h"
 #include "app/play_state.h"
 
 // With a watch that has seen a stage, the stage's fields follow the play

@@ -1,4 +1,4 @@
-#include "app/headless_verify_replay.h"
+#include "headless/verify_replay.h"
 
 #include <chrono>
 #include <ctime>
@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "app/headless_fixtures.h"
+#include "headless/fixtures.h"
 #include "app/play_state.h"
 #include "app/scene.h"
 #include "app/startup.h"

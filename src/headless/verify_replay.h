@@ -3,7 +3,7 @@
 // --shot asks for, and compared with what the file recorded.
 #pragma once
 
-#include "app/headless_options.h"
+#include "headless/options.h"
 
 // Exit code: 0 the replay reproduced its run, 1 it did not (the first stage
 // and frame that differ are printed) or a shot could not be written, 2 the

@@ -5,17 +5,17 @@
 
 #include <string>
 
-#include "kit/draw_state.h"
-#include "kit/fonts.h"
-#include "kit/gl_context.h"
-#include "kit/images.h"
-#include "kit/instance_lock.h"
+#include "kit/draw/draw_state.h"
+#include "kit/text/fonts.h"
+#include "kit/draw/gl_context.h"
+#include "kit/draw/images.h"
+#include "kit/system/instance_lock.h"
 #include "kit/kit.h"
-#include "kit/render3d.h"
-#include "kit/screen_mode.h"
-#include "kit/sprite_batch.h"
-#include "kit/system_devices.h"
-#include "kit/text_encoding.h"
+#include "kit/render3d/render3d.h"
+#include "kit/draw/screen_mode.h"
+#include "kit/draw/sprite_batch.h"
+#include "kit/system/system_devices.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/play_state.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "effects/autumn_particle.h"
 #include "effects/particle.h"
 #include "kit/kit.h"
 #include "app/scene.h"
-#include "bosses/boss.h"
+#include "bosses/framework/boss.h"
 #include "player/my_ship.h"
 #include "player/ship_traits.h"
 #include "stage/scene_stage.h"

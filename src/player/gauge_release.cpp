@@ -1,7 +1,7 @@
 // The release: the gauge becomes a field, with its leaves and the burst that
 // sweeps the other colour away from the ship.
 #include "app/play_state.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "effects/autumn_particle.h"
 #include "kit/kit.h"
 #include "player/gauge_field.h"

@@ -3,7 +3,7 @@
 #include "player/my_bomb.h"
 
 #include "app/scene.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 #include "stage/scene_stage.h"
 
 MyBomb::MyBomb(TaskList& list, int32_t k, float x0, float y0, int32_t p)

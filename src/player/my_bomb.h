@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "objects/task.h"
+#include "objects/tasks/task.h"
 
 class Attack;
 class Enemy;

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "objects/attack.h"
-#include "objects/game_math.h"
+#include "objects/tasks/attack.h"
+#include "objects/tasks/game_math.h"
 #include "player/my_bomb.h"
 #include "player/my_bomb_reach.h"
 

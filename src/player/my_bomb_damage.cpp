@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "app/scene.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "effects/particle.h"
-#include "objects/game_math.h"
-#include "objects/unit.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/unit.h"
 #include "player/my_bomb.h"
 #include "player/my_bomb_reach.h"
 #include "player/my_ship.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
 #include "player/my_bomb.h"
 #include "player/my_bomb_reach.h"

@@ -1,10 +1,10 @@
 // The stage's bomb passes: bombs against enemy bullets, against enemies and
 // against bosses. Every bomb meets every object once per frame, in list order.
 #include "effects/particle.h"
-#include "objects/attack.h"
-#include "objects/enemy_base.h"
-#include "objects/plaser_generator.h"
-#include "objects/task_list.h"
+#include "objects/tasks/attack.h"
+#include "objects/enemies/enemy_base.h"
+#include "objects/beams/plaser_generator.h"
+#include "objects/tasks/task_list.h"
 #include "player/my_bomb.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "app/scene.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "effects/particle.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
 #include "player/my_bomb.h"
 #include "player/my_ship.h"
 #include "player/my_shot.h"

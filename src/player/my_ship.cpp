@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/play_state.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 #include "player/gauge_field.h"
 #include "player/my_bomb.h"
 #include "player/my_ship_motion.h"

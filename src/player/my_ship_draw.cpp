@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/config.h"
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 

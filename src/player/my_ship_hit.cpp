@@ -1,10 +1,10 @@
 // The ship's side of being hit: the tests against bullets and rings, the
 // graze, and the counter-bomb window with its rescues.
 #include "app/play_state.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "effects/particle.h"
-#include "objects/attack.h"
-#include "objects/game_math.h"
+#include "objects/tasks/attack.h"
+#include "objects/tasks/game_math.h"
 #include "player/gauge_field.h"
 #include "player/my_bomb.h"
 #include "player/my_ship.h"

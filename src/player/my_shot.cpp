@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "app/scene.h"
 #include "effects/particle.h"
 #include "kit/kit.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
 #include "player/my_ship.h"
 #include "player/my_shot_kinds.h"
 #include "stage/scene_stage.h"

@@ -2,9 +2,9 @@
 // of its support.
 #include <algorithm>
 
-#include "app/sound_effects.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
+#include "app/assets/sound_effects.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
 #include "player/my_ship.h"
 #include "player/my_ship_motion.h"
 #include "player/my_shot.h"

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "app/play_state.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "effects/particle.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
-#include "objects/unit.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
+#include "objects/tasks/unit.h"
 #include "player/my_ship.h"
 #include "player/my_shot.h"
 #include "player/my_shot_kinds.h"

@@ -1,12 +1,12 @@
 #include "player/ship_collision.h"
 
-#include "app/headless_fixtures.h"
+#include "headless/fixtures.h"
 #include "app/play_state.h"
 #include "effects/barrier.h"
 #include "effects/particle.h"
-#include "objects/attack.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
+#include "objects/tasks/attack.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
 #include "player/gauge_field.h"
 #include "player/my_ship.h"
 

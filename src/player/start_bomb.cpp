@@ -1,7 +1,7 @@
 // A bomb press or a counter-bomb: which bomb starts, with its name line and
 // sound. The ship has already taken the bomb from the stock.
 #include "app/play_state.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "player/my_bomb.h"
 #include "player/my_ship.h"
 #include "stage/information.h"

@@ -1,6 +1,6 @@
 #include "records/character_back.h"
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
 
 void DrawCharacterBack(int character, int tint) {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/play_state.h"
-#include "kit/file_read.h"
-#include "kit/paths.h"
+#include "kit/system/file_read.h"
+#include "kit/system/paths.h"
 
 std::string StageSnapshotPath(int stage) { return "dat\\stage" + std::to_string(stage) + "_ini"; }
 

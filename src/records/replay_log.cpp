@@ -1,8 +1,8 @@
 #include "records/replay_log.h"
 
 #include "app/ini_file.h"
-#include "kit/paths.h"
-#include "kit/text_encoding.h"
+#include "kit/system/paths.h"
+#include "kit/text/text_encoding.h"
 #include "records/replay_format.h"
 
 void ReplaySaveLog::Line(std::string_view utf8) {

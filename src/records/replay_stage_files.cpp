@@ -7,7 +7,7 @@
 #include "app/ini_file.h"
 #include "app/play_state.h"
 #include "kit/kit.h"
-#include "kit/paths.h"
+#include "kit/system/paths.h"
 #include "stage/play_state_reset.h"
 
 namespace {

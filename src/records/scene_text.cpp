@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/picture_table.h"
-#include "kit/text_encoding.h"
+#include "app/assets/picture_table.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 constexpr const char* kChars = "img\\chars.png";

@@ -10,8 +10,8 @@
 
 #include "app/ini_file.h"
 #include "kit/kit.h"
-#include "kit/paths.h"
-#include "kit/text_encoding.h"
+#include "kit/system/paths.h"
+#include "kit/text/text_encoding.h"
 
 static_assert(std::endian::native == std::endian::little, "the score file is stored little-endian");
 

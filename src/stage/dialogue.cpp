@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "app/fonts.h"
+#include "app/assets/fonts.h"
 #include "app/input.h"
-#include "objects/spawner_classes.h"
+#include "objects/spawner/spawner_classes.h"
 #include "stage/stage_data.h"
 
 namespace {

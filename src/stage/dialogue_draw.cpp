@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "stage/dialogue.h"
 
 namespace {

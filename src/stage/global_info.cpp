@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/digits.h"
-#include "app/picture_table.h"
-#include "app/special_images.h"
+#include "app/menus/digits.h"
+#include "app/assets/picture_table.h"
+#include "app/assets/special_images.h"
 #include "kit/kit.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/digits.h"
-#include "app/picture_table.h"
+#include "app/menus/digits.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
 #include "records/score_file.h"
 #include "stage/logo.h"

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/digits.h"
-#include "app/fonts.h"
-#include "app/picture_table.h"
+#include "app/menus/digits.h"
+#include "app/assets/fonts.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 #include "stage/music_titles.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "app/input.h"
-#include "objects/task.h"
+#include "objects/tasks/task.h"
 
 class TaskList;
 

@@ -1,6 +1,6 @@
 #include "stage/logo.h"
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
 
 namespace {

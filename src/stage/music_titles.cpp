@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

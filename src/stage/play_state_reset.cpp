@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/play_state.h"
-#include "kit/paths.h"
+#include "kit/system/paths.h"
 
 void DeleteStageTempFiles() {
     for (int digit = 0; digit <= 9; ++digit) {

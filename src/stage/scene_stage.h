@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "app/input.h"
-#include "app/menu_cursor.h"
-#include "app/name_entry.h"
+#include "app/menus/menu_cursor.h"
+#include "app/menus/name_entry.h"
 #include "app/scene.h"
 #include "effects/field_background.h"
-#include "objects/spawner.h"
-#include "objects/spawner_host.h"
+#include "objects/spawner/spawner.h"
+#include "objects/spawner/spawner_host.h"
 #include "records/replay_stage_files.h"
 #include "stage/dialogue.h"
 #include "stage/stage_lists.h"

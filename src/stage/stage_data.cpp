@@ -1,6 +1,6 @@
 #include "stage/stage_data.h"
 
-#include "objects/spawner.h"
+#include "objects/spawner/spawner.h"
 #include "stage/dialogue.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/data_pack.h"
+#include "app/data/data_pack.h"
 
 struct SpawnTable;
 struct DialoguePlayer;

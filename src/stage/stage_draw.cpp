@@ -2,9 +2,9 @@
 // and fades, the field copied beside the panel (darkened under a menu), the
 // frame around it and the result banners on top.
 #include "app/play_state.h"
-#include "bosses/boss.h"
-#include "objects/enemy_base.h"
-#include "objects/eshot_layers.h"
+#include "bosses/framework/boss.h"
+#include "objects/enemies/enemy_base.h"
+#include "objects/bullets/eshot_layers.h"
 #include "effects/autumn_particle.h"
 #include "effects/barrier.h"
 #include "effects/particle.h"

@@ -1,7 +1,7 @@
 // After every frame: the music start, extends, and whether the stage ends.
-#include "app/music.h"
+#include "app/assets/music.h"
 #include "app/play_state.h"
-#include "app/sound_table.h"
+#include "app/assets/sound_table.h"
 #include "records/score_file.h"
 #include "stage/play_state_reset.h"
 #include "stage/scene_stage.h"

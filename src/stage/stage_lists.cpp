@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <new>
 
-#include "objects/attack.h"
-#include "objects/enemy_base.h"
-#include "objects/list_capacities.h"
+#include "objects/tasks/attack.h"
+#include "objects/enemies/enemy_base.h"
+#include "objects/tasks/list_capacities.h"
 
 namespace {
 

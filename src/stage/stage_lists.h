@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 
 enum StageListId {
     kListShip,

@@ -2,11 +2,11 @@
 // practice menus with the record name, and the continue offer.
 #include <string>
 
-#include "app/digits.h"
-#include "app/fonts.h"
+#include "app/menus/digits.h"
+#include "app/assets/fonts.h"
 #include "app/play_state.h"
-#include "app/text_table.h"
-#include "kit/text_encoding.h"
+#include "app/data/text_table.h"
+#include "kit/text/text_encoding.h"
 #include "stage/scene_stage.h"
 
 namespace {

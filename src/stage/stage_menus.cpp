@@ -2,7 +2,7 @@
 // confirmations, the continue offer, the practice menu and the record name.
 #include "app/config.h"
 #include "app/play_state.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "player/my_ship.h"
 #include "records/score_file.h"
 #include "stage/play_state_reset.h"

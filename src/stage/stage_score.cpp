@@ -1,7 +1,7 @@
 #include "stage/stage_score.h"
 
 #include "app/play_state.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "stage/information.h"
 #include "stage/scene_stage.h"
 

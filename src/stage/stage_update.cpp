@@ -1,10 +1,10 @@
 // One frame of play, in its fixed order. Objects of later work slot into the
 // marked places; the order itself does not change.
 #include "app/play_state.h"
-#include "objects/character.h"
-#include "objects/collision_passes.h"
-#include "objects/item.h"
-#include "objects/plaser_generator.h"
+#include "objects/tasks/character.h"
+#include "objects/collision/collision_passes.h"
+#include "objects/items/item.h"
+#include "objects/beams/plaser_generator.h"
 #include "effects/autumn_particle.h"
 #include "effects/barrier.h"
 #include "effects/particle.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
 
 namespace {

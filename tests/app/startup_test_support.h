@@ -15,7 +15,7 @@
 
 #include "app/scene.h"
 #include "kit/kit.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 
 namespace apptest {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/play_state.h"
-#include "bosses/boss.h"
-#include "objects/task_list.h"
+#include "bosses/framework/boss.h"
+#include "objects/tasks/task_list.h"
 #include "player/ship_fixture.h"
 
 namespace bosstest {

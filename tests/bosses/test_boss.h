@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "bosses/boss.h"
+#include "bosses/framework/boss.h"
 
 namespace bosstest {
 

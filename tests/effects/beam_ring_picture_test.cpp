@@ -8,9 +8,9 @@
 
 #include "app/config.h"
 #include "effects/barrier.h"
-#include "objects/eshot_layers.h"
-#include "objects/plaser.h"
-#include "objects/plaser_generator.h"
+#include "objects/bullets/eshot_layers.h"
+#include "objects/beams/plaser.h"
+#include "objects/beams/plaser_generator.h"
 #include "particle_picture_fixture.h"
 
 namespace {

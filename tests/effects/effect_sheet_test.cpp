@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/fonts.h"
+#include "app/assets/fonts.h"
 #include "effects/autumn_particle.h"
 #include "effects/particle_types.h"
-#include "objects/list_capacities.h"
+#include "objects/tasks/list_capacities.h"
 #include "particle_picture_fixture.h"
 
 namespace {

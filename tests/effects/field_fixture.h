@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/model_table.h"
+#include "app/assets/model_table.h"
 #include "effects/field_background.h"
 #include "kit/kit.h"
 

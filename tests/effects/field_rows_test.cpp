@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "field_fixture.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 namespace fieldtest {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "effects/autumn_particle.h"
-#include "objects/list_capacities.h"
-#include "objects/task_list.h"
+#include "objects/tasks/list_capacities.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 

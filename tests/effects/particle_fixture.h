@@ -9,7 +9,7 @@
 #include "app/scene.h"
 #include "effects/particle.h"
 #include "kit/kit.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 

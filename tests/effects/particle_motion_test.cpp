@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 #include "particle_fixture.h"
 
 namespace {

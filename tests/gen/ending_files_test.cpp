@@ -4,9 +4,9 @@
 #include <numeric>
 #include <string>
 
-#include "app/text_lines.h"
+#include "app/menus/text_lines.h"
 #include "content_test_support.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 #include "records/ending/ending_steps.h"
 
 namespace {

@@ -10,9 +10,9 @@
 
 #include "audio_decode.h"
 #include "content_test_support.h"
-#include "kit/file_read.h"
-#include "kit/ogg_decode.h"
-#include "kit/ogg_stream.h"
+#include "kit/system/file_read.h"
+#include "kit/audio/ogg_decode.h"
+#include "kit/audio/ogg_stream.h"
 
 namespace {
 

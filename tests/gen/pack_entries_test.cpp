@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/data_pack.h"
-#include "app/pack_keys.h"
+#include "app/data/data_pack.h"
+#include "app/data/pack_keys.h"
 #include "content_test_support.h"
 
 namespace {

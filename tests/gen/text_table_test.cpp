@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/text_table.h"
+#include "app/data/text_table.h"
 #include "content_test_support.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

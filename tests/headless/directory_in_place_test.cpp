@@ -9,17 +9,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/data_pack.h"
-#include "app/headless_input_script.h"
+#include "app/data/data_pack.h"
+#include "headless/input_script.h"
 #include "app/ini_file.h"
-#include "app/text_table.h"
-#include "bosses/spell_records.h"
-#include "kit/file_read.h"
+#include "app/data/text_table.h"
+#include "bosses/spell_cards/spell_records.h"
+#include "kit/system/file_read.h"
 #include "kit/kit.h"
 #include "records/replay_format.h"
 #include "records/replay_stage_files.h"
 #include "records/score_file.h"
-#include "startup_test_support.h"
+#include "app/startup_test_support.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless_input_script.h"
-#include "app/headless_options.h"
-#include "app/headless_state_dump.h"
+#include "headless/input_script.h"
+#include "headless/options.h"
+#include "headless/state_dump.h"
 #include "kit/kit.h"
 
 namespace {

@@ -4,11 +4,11 @@
 // they hurt.
 #include <gtest/gtest.h>
 
-#include "app/headless_fixtures.h"
+#include "headless/fixtures.h"
 #include "effects/barrier.h"
-#include "objects/game_math.h"
-#include "objects/plaser.h"
-#include "objects/plaser_generator.h"
+#include "objects/tasks/game_math.h"
+#include "objects/beams/plaser.h"
+#include "objects/beams/plaser_generator.h"
 #include "player/ship_fixture.h"
 
 namespace shiptest {

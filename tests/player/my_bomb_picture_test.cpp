@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/eshot.h"
+#include "objects/bullets/eshot.h"
 #include "player/my_bomb.h"
 #include "player/my_ship.h"
 #include "stage/stage_fixture.h"

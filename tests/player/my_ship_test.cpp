@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/play_state.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 

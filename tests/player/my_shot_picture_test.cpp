@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 #include "player/my_ship.h"
 #include "player/my_shot.h"
 #include "stage/stage_fixture.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "app/headless_fixtures.h"
-#include "objects/game_math.h"
+#include "headless/fixtures.h"
+#include "objects/tasks/game_math.h"
 #include "player/ship_fixture.h"
 
 namespace shiptest {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "objects/eshot.h"
+#include "objects/bullets/eshot.h"
 #include "player/gauge_field.h"
 #include "player/my_ship.h"
 #include "stage/stage_fixture.h"

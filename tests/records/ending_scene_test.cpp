@@ -8,7 +8,7 @@
 #include "app/config.h"
 #include "app/input.h"
 #include "app/play_state.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 #include "records/ending/ending_text.h"
 #include "records/ending/scene_ending.h"
 #include "replay_test_support.h"

@@ -10,7 +10,7 @@
 #include "app/input.h"
 #include "app/play_state.h"
 #include "app/scene.h"
-#include "bosses/spell_records.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "kit/kit.h"
 #include "records/ending/scene_ending.h"
 #include "records/record_scene/scene_record.h"

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/paths.h"
-#include "kit/text_encoding.h"
+#include "kit/system/paths.h"
+#include "kit/text/text_encoding.h"
 #include "records/replay_stage_files.h"
 #include "stage/play_state_reset.h"
 #include "replay_test_support.h"

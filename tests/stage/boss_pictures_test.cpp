@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/playfield_mesh.h"
-#include "bosses/spell_records.h"
+#include "app/assets/playfield_mesh.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "bosses/test_boss.h"
 #include "stage_fixture.h"
 

@@ -2,9 +2,9 @@
 // picked up before anything dies, the ship meets bullets before the shots
 // meet enemies, shots before requested kills, and bombs clear bullets last.
 #include "app/play_state.h"
-#include "objects/enemy_base.h"
-#include "objects/eshot.h"
-#include "objects/item.h"
+#include "objects/enemies/enemy_base.h"
+#include "objects/bullets/eshot.h"
+#include "objects/items/item.h"
 #include "player/my_bomb.h"
 #include "player/my_ship.h"
 #include "player/my_shot.h"

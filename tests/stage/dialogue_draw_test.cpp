@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/fonts.h"
+#include "app/assets/fonts.h"
 #include "app/input.h"
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
 #include "picture_session.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 #include "stage/dialogue.h"
 #include "dialogue_test_records.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/input.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 #include "stage/information.h"
 #include "dialogue_test_records.h"
 #include "stage/dialogue.h"

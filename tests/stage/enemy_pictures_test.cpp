@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "objects/enemy_base.h"
-#include "objects/enemy_drops.h"
-#include "objects/spawner_classes.h"
+#include "objects/enemies/enemy_base.h"
+#include "objects/enemies/enemy_drops.h"
+#include "objects/spawner/spawner_classes.h"
 #include "player/my_ship.h"
 #include "stage_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 #include "stage/global_info.h"
 #include "stage/information.h"
 

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <string>
 
-#include "app/fonts.h"
-#include "app/picture_table.h"
+#include "app/assets/fonts.h"
+#include "app/assets/picture_table.h"
 #include "app/play_state.h"
-#include "app/special_images.h"
-#include "app/text_table.h"
+#include "app/assets/special_images.h"
+#include "app/data/text_table.h"
 #include "kit/kit.h"
 #include "picture_session.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 #include "records/score_file.h"
 #include "stage/global_info.h"
 #include "stage/info_panel.h"

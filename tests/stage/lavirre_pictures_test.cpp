@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/headless_fixtures.h"
-#include "app/playfield_mesh.h"
-#include "bosses/boss_lavirre1.h"
-#include "bosses/spell_records.h"
+#include "headless/fixtures.h"
+#include "app/assets/playfield_mesh.h"
+#include "bosses/lavirre1/boss_lavirre1.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "player/my_ship.h"
 #include "stage_fixture.h"
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/fonts.h"
-#include "app/picture_table.h"
-#include "app/special_images.h"
-#include "app/text_table.h"
+#include "app/assets/fonts.h"
+#include "app/assets/picture_table.h"
+#include "app/assets/special_images.h"
+#include "app/data/text_table.h"
 #include "kit/kit.h"
 
 namespace stagetest {

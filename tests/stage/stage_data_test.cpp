@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/data_pack.h"
-#include "objects/spawner.h"
+#include "app/data/data_pack.h"
+#include "objects/spawner/spawner.h"
 #include "stage/dialogue.h"
 #include "stage/stage_data.h"
 

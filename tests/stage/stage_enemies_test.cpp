@@ -6,10 +6,10 @@
 
 #include "app/config.h"
 #include "app/play_state.h"
-#include "app/sound_tone.h"
-#include "app/sound_table.h"
-#include "objects/enemy_base.h"
-#include "objects/spawner.h"
+#include "app/assets/sound_tone.h"
+#include "app/assets/sound_table.h"
+#include "objects/enemies/enemy_base.h"
+#include "objects/spawner/spawner.h"
 #include "stage_fixture.h"
 
 namespace stagetest {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/model_table.h"
+#include "app/assets/model_table.h"
 #include "kit/kit_stats.h"
 #include "stage_fixture.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/play_state.h"
-#include "bosses/boss.h"
-#include "objects/enemy_base.h"
+#include "bosses/framework/boss.h"
+#include "objects/enemies/enemy_base.h"
 #include "player/my_ship.h"
 #include "stage_fixture.h"
 

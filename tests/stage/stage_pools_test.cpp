@@ -1,7 +1,7 @@
 // The stage's task lists: their capacities, made once at Init, and no heap
 // allocation at all while the stage plays.
-#include "objects/eshot.h"
-#include "objects/enemy_base.h"
+#include "objects/bullets/eshot.h"
+#include "objects/enemies/enemy_base.h"
 #include "stage/global_info.h"
 #include "stage/information.h"
 #include "stage_fixture.h"

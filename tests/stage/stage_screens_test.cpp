@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "kit/paths.h"
+#include "kit/system/paths.h"
 #include "stage_fixture.h"
 
 namespace stagetest {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/data_pack.h"
+#include "app/data/data_pack.h"
 #include "content_bytes.h"
 
 std::string BuildPack(const std::vector<PackSource>& entries, const char* key) {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

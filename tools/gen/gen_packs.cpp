@@ -2,7 +2,7 @@
 // "dat\objmap.dat" from the sources under content/.
 #include <functional>
 
-#include "app/pack_keys.h"
+#include "app/data/pack_keys.h"
 #include "content_camera.h"
 #include "content_objmap.h"
 #include "content_pack.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bosses/spell_records.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "content_sjis.h"
 #include "content_source.h"
 #include "generator.h"

@@ -1,5 +1,5 @@
 // The start-up step that makes the special pictures, and its release.
-#include "app/assets.h"
+#include "app/assets/assets.h"
 
 bool MakeSpecialImages() {
     MakeSpecialPictures();

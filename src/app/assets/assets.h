@@ -2,14 +2,14 @@
 // This header gathers the asset tables; each lives in its own file.
 #pragma once
 
-#include "app/fonts.h"
-#include "app/model_table.h"
-#include "app/music.h"
-#include "app/picture_table.h"
-#include "app/playfield_mesh.h"
-#include "app/sound_effects.h"
-#include "app/sound_table.h"
-#include "app/special_images.h"
+#include "app/assets/fonts.h"
+#include "app/assets/model_table.h"
+#include "app/assets/music.h"
+#include "app/assets/picture_table.h"
+#include "app/assets/playfield_mesh.h"
+#include "app/assets/sound_effects.h"
+#include "app/assets/sound_table.h"
+#include "app/assets/special_images.h"
 #include "kit/kit.h"
 
 // Start-up steps, in this order: LoadImages (picture_table.h),

@@ -1,5 +1,5 @@
 // Creating the program fonts.
-#include "app/fonts.h"
+#include "app/assets/fonts.h"
 
 KitFont ProgramFonts[kProgramFontCount] = {-1, -1, -1, -1, -1, -1};
 

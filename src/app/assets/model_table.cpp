@@ -1,5 +1,5 @@
 // Loading the field background's models.
-#include "app/model_table.h"
+#include "app/assets/model_table.h"
 
 BaseModelRecord BaseModels[kBaseModelCount] = {
     {"model_base\\field_main.mqo", -1, 1800.0f, 1.5f},

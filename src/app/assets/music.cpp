@@ -1,8 +1,8 @@
 // Playing the music tracks with the player's music volume.
-#include "app/music.h"
+#include "app/assets/music.h"
 
 #include "app/config.h"
-#include "app/sound_table.h"
+#include "app/assets/sound_table.h"
 #include "kit/kit.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Picture files and their cells: cells are cut on first use and cached, so a
 // lookup costs one hash of the name and one of the rectangle.
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,9 +1,9 @@
 // Building the playfield mesh.
-#include "app/playfield_mesh.h"
+#include "app/assets/playfield_mesh.h"
 
 #include <new>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Sound effects at the player's effect volume.
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 
 #include "app/config.h"
 #include "kit/kit.h"

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/sound_table.h"
+#include "app/assets/sound_table.h"
 
 // Unless the effect volume is 0: sets the effect's volume to `scale` of the
 // player's effect volume and starts it from the top when `restart` is set or

@@ -1,5 +1,5 @@
 // The sound table and its loading.
-#include "app/sound_table.h"
+#include "app/assets/sound_table.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The label strip and the filtered spell-result pictures.
-#include "app/special_images.h"
+#include "app/assets/special_images.h"
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Loading, freeing and unscrambling the data packs.
-#include "app/data_pack.h"
+#include "app/data/data_pack.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "app/pack_keys.h"
-#include "kit/paths.h"
+#include "app/data/pack_keys.h"
+#include "kit/system/paths.h"
 
 DataPack Packs[kPackCount];
 

@@ -1,7 +1,7 @@
 // Reading "dat\string.dat" into the text table.
-#include "app/text_table.h"
+#include "app/data/text_table.h"
 
-#include "app/text_lines.h"
+#include "app/menus/text_lines.h"
 
 static_assert(kTextRowBytes == kTextLineBytes && kTextRowMaxChars == kTextLineMaxChars);
 

@@ -1,8 +1,8 @@
-#include "app/digits.h"
+#include "app/menus/digits.h"
 
 #include <algorithm>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 
 namespace {
 

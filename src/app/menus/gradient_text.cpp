@@ -1,4 +1,4 @@
-#include "app/gradient_text.h"
+#include "app/menus/gradient_text.h"
 
 #include <algorithm>
 

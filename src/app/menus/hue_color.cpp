@@ -1,4 +1,4 @@
-#include "app/hue_color.h"
+#include "app/menus/hue_color.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/name_entry.h"
+#include "app/menus/name_entry.h"
 
 #include "app/config.h"
-#include "app/hue_color.h"
+#include "app/menus/hue_color.h"
 #include "app/input.h"
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/text_lines.h"
+#include "app/menus/text_lines.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "kit/paths.h"
+#include "kit/system/paths.h"
 
 namespace {
 

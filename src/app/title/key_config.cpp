@@ -1,4 +1,4 @@
-#include "app/title_key_config.h"
+#include "app/title/key_config.h"
 
 int AssignableKeyIndex(uint32_t mask) {
     for (int b = 0; b < kAssignableKeyCount; ++b)

@@ -1,13 +1,13 @@
-#include "app/scene_title.h"
+#include "app/title/scene_title.h"
 
 #include "app/config.h"
 #include "app/input.h"
-#include "app/music.h"
+#include "app/assets/music.h"
 #include "app/play_state.h"
-#include "app/sound_effects.h"
-#include "bosses/spell_records.h"
+#include "app/assets/sound_effects.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "kit/kit.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 #include "records/score_file.h"
 #include "stage/play_state_reset.h"
 

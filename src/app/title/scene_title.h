@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "app/menu_cursor.h"
+#include "app/menus/menu_cursor.h"
 #include "app/scene.h"
-#include "app/title_slider.h"
+#include "app/title/slider.h"
 
 enum TitlePanel : int32_t {
     kPanelMain = 1,

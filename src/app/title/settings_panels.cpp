@@ -4,10 +4,10 @@
 // the options' save item.
 #include "app/config.h"
 #include "app/input.h"
-#include "app/music.h"
-#include "app/scene_title.h"
-#include "app/sound_effects.h"
-#include "app/title_key_config.h"
+#include "app/assets/music.h"
+#include "app/title/scene_title.h"
+#include "app/assets/sound_effects.h"
+#include "app/title/key_config.h"
 #include "kit/kit.h"
 
 namespace {

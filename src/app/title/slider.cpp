@@ -1,4 +1,4 @@
-#include "app/title_slider.h"
+#include "app/title/slider.h"
 
 #include "kit/kit.h"
 

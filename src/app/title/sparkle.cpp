@@ -1,9 +1,9 @@
-#include "app/title_sparkle.h"
+#include "app/title/sparkle.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 
 float Ease(float from, float to, int n) {
     if (n > 9) return to;

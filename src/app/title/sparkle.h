@@ -2,7 +2,7 @@
 // item to the newly selected one.
 #pragma once
 
-#include "app/menu_cursor.h"
+#include "app/menus/menu_cursor.h"
 #include "kit/kit.h"
 
 // `to` when n > 9, `from` when n <= 0, else from + (to - from) x sqrt(n / 10):

@@ -1,7 +1,7 @@
-#include "app/title_text.h"
+#include "app/title/title_text.h"
 
-#include "app/fonts.h"
-#include "app/gradient_text.h"
+#include "app/assets/fonts.h"
+#include "app/menus/gradient_text.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The boss's life on the stage: becoming the current boss, the per-frame
 // timers, the level that scales every pattern and the attack cycle.
-#include "bosses/boss.h"
+#include "bosses/framework/boss.h"
 
 #include <algorithm>
 
 #include "app/play_state.h"
 #include "app/scene.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "player/my_bomb.h"
 #include "player/my_ship.h"
 #include "stage/information.h"

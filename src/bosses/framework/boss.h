@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "objects/unit.h"
+#include "objects/tasks/unit.h"
 
 class Barrier;
 class MyBomb;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/scene.h"
-#include "bosses/boss.h"
+#include "bosses/framework/boss.h"
 #include "effects/spell_backdrop.h"
 #include "kit/kit.h"
 #include "stage/scene_stage.h"

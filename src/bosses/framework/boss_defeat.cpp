@@ -1,9 +1,9 @@
 // A stage boss's defeat: small blasts around it for a second, then the big
 // explosion and its rings.
-#include "app/sound_effects.h"
-#include "bosses/boss.h"
+#include "app/assets/sound_effects.h"
+#include "bosses/framework/boss.h"
 #include "effects/particle.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 void Boss::PlayDefeat() {
     const int32_t n = attackFrames;

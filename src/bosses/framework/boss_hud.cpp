@@ -2,12 +2,12 @@
 // card's name with its record, and the seconds left.
 #include <algorithm>
 
-#include "app/digits.h"
-#include "app/fonts.h"
-#include "app/picture_table.h"
+#include "app/menus/digits.h"
+#include "app/assets/fonts.h"
+#include "app/assets/picture_table.h"
 #include "app/play_state.h"
-#include "bosses/boss.h"
-#include "bosses/spell_records.h"
+#include "bosses/framework/boss.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "kit/kit.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/scene.h"
-#include "bosses/boss.h"
+#include "bosses/framework/boss.h"
 #include "kit/kit.h"
-#include "objects/enemy_drops.h"
-#include "objects/game_math.h"
+#include "objects/enemies/enemy_drops.h"
+#include "objects/tasks/game_math.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 

@@ -1,8 +1,8 @@
 // A stage boss takes over the music: the stage piece fades out over a
 // second, then the boss's piece starts from its top.
 #include "app/config.h"
-#include "app/music.h"
-#include "bosses/boss.h"
+#include "app/assets/music.h"
+#include "bosses/framework/boss.h"
 
 void Boss::SwitchMusicStep(int fromTrack, int toTrack) {
     if (attackFrames < 60) {

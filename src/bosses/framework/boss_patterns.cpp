@@ -1,11 +1,11 @@
-#include "bosses/boss_patterns.h"
+#include "bosses/framework/boss_patterns.h"
 
-#include "bosses/boss.h"
-#include "objects/attack.h"
-#include "objects/eshot.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
-#include "objects/plaser_generator.h"
+#include "bosses/framework/boss.h"
+#include "objects/tasks/attack.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
+#include "objects/beams/plaser_generator.h"
 
 EShotDesc BulletAlong(float x, float y, float speed, float angle, uint16_t graphic, int32_t moveKind,
                       int32_t absorbKind) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "objects/eshot_desc.h"
+#include "objects/bullets/eshot_desc.h"
 
 class Boss;
 class EShot;

@@ -2,9 +2,9 @@
 // the attacks, and each attack ends on hit points, time or the absorb gauge.
 #include "app/play_state.h"
 #include "app/scene.h"
-#include "app/sound_effects.h"
-#include "bosses/boss.h"
-#include "bosses/spell_records.h"
+#include "app/assets/sound_effects.h"
+#include "bosses/framework/boss.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "player/my_bomb.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"

@@ -1,15 +1,15 @@
 // Lavirre's fight: the phase table's set-ups, the phases she drives herself
 // (the walk into the dialogue, the music change, the defeat), the reactions
 // to the absorb gauge and the ring of her first card.
-#include "bosses/boss_lavirre1.h"
+#include "bosses/lavirre1/boss_lavirre1.h"
 
 #include <algorithm>
 
 #include "app/play_state.h"
 #include "app/scene.h"
 #include "effects/barrier.h"
-#include "objects/eshot.h"
-#include "objects/eshot_look.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_look.h"
 #include "player/my_bomb.h"
 #include "stage/scene_stage.h"
 

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "bosses/boss.h"
-#include "objects/enemy_base.h"
+#include "bosses/framework/boss.h"
+#include "objects/enemies/enemy_base.h"
 
 class Barrier;
 class EShot;

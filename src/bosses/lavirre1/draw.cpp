@@ -2,12 +2,12 @@
 // sight window behind her cards, and the look her familiars share.
 #include <algorithm>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "app/scene.h"
-#include "bosses/boss_lavirre1.h"
+#include "bosses/lavirre1/boss_lavirre1.h"
 #include "kit/kit.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 

@@ -5,11 +5,11 @@
 
 #include "app/play_state.h"
 #include "app/scene.h"
-#include "bosses/boss_lavirre1.h"
+#include "bosses/lavirre1/boss_lavirre1.h"
 #include "kit/kit.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
 #include "stage/scene_stage.h"
 
 namespace {

@@ -1,10 +1,10 @@
 // Lavirre's birds: they speed up as they fly off and seed slow bullets that
 // later dart away.
 #include "app/play_state.h"
-#include "bosses/boss_lavirre1.h"
+#include "bosses/lavirre1/boss_lavirre1.h"
 #include "kit/kit.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Lavirre's blind loves: eyes bound with a ribbon that glide to their spot
 // carrying a ring and after 240 frames burst into a flower of bullets.
-#include "app/picture_table.h"
-#include "bosses/boss_lavirre1.h"
+#include "app/assets/picture_table.h"
+#include "bosses/lavirre1/boss_lavirre1.h"
 #include "effects/barrier.h"
 #include "kit/kit.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Lavirre's human cages: they cross the field from either side, turning
 // slowly, and fire fading bullets square to their heading. None can be shot;
 // her clearing waves take them away when the card ends.
-#include "bosses/boss_lavirre1.h"
+#include "bosses/lavirre1/boss_lavirre1.h"
 #include "kit/kit.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

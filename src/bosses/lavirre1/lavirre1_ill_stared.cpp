@@ -1,11 +1,11 @@
 // Lavirre's staring eyes: they fly out from her turning (or straight, the
 // second kind), carry a ring and fire fading bullets that split in two.
 #include "app/play_state.h"
-#include "bosses/boss_lavirre1.h"
+#include "bosses/lavirre1/boss_lavirre1.h"
 #include "effects/barrier.h"
 #include "kit/kit.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
 
 Lavirre1_IllStared1::Lavirre1_IllStared1(TaskList& list, Character* boss, float x0, float y0, float spd, float h,
                                          float turn, int32_t frames, int32_t lv, bool variant)

@@ -5,15 +5,15 @@
 // timing one per difficulty (D0..D5); all are read when used.
 #include <algorithm>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "app/play_state.h"
 #include "app/scene.h"
-#include "bosses/boss_quorrel1.h"
+#include "bosses/quorrel1/boss_quorrel1.h"
 #include "kit/kit.h"
-#include "objects/eshot.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
 #include "player/my_bomb.h"
 #include "stage/scene_stage.h"
 

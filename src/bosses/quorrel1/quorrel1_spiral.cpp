@@ -2,9 +2,9 @@
 // itself, several a frame, turning faster as the radius closes. Each bullet
 // waits as many frames as steps remain, so the spiral launches all at once.
 // Tables by difficulty (D0..D5).
-#include "bosses/boss_quorrel1.h"
-#include "objects/eshot.h"
-#include "objects/game_math.h"
+#include "bosses/quorrel1/boss_quorrel1.h"
+#include "objects/bullets/eshot.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // bullets hang almost still, then launch roughly along the web's heading.
 // Attack 0's webs (Web2) are tuned by difficulty; attack 1's (Web1) are fixed.
 #include "app/play_state.h"
-#include "bosses/boss_quorrel1.h"
-#include "objects/eshot.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
+#include "bosses/quorrel1/boss_quorrel1.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

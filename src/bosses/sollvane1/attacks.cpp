@@ -1,10 +1,10 @@
 // Sollvane's two non-spell attacks. Every table has a column per effective
 // level (L0..L6), read when the value is used.
-#include "bosses/boss_patterns.h"
-#include "bosses/boss_sollvane1.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
-#include "objects/plaser.h"
+#include "bosses/framework/boss_patterns.h"
+#include "bosses/sollvane1/boss_sollvane1.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
+#include "objects/beams/plaser.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Sollvane's phase machine: the entrance and the two conversations, the music
 // switch, intros and declarations with their moves and cut-ins, the hold
 // after a gauge fill, the defeat, and the rings she carries.
-#include "bosses/boss_sollvane1.h"
+#include "bosses/sollvane1/boss_sollvane1.h"
 
 #include <algorithm>
 
 #include "app/play_state.h"
-#include "bosses/boss_patterns.h"
+#include "bosses/framework/boss_patterns.h"
 #include "effects/barrier.h"
 #include "player/my_bomb.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "bosses/boss.h"
+#include "bosses/framework/boss.h"
 
 class Boss_Sollvane1 : public Boss {
 public:

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "app/play_state.h"
-#include "bosses/boss_patterns.h"
-#include "bosses/boss_sollvane1.h"
+#include "bosses/framework/boss_patterns.h"
+#include "bosses/sollvane1/boss_sollvane1.h"
 #include "effects/barrier.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
-#include "objects/plaser.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
+#include "objects/beams/plaser.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Sollvane on screen: her HUD, then one cell of her sheet. Rows of three
 // frames: 0 idle, 1 standing to fire, 2 flying (facing left; mirrored for
 // the right), 3 casting.
-#include "app/picture_table.h"
-#include "bosses/boss_sollvane1.h"
+#include "app/assets/picture_table.h"
+#include "bosses/sollvane1/boss_sollvane1.h"
 #include "kit/kit.h"
 
 namespace {

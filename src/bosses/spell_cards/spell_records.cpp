@@ -1,4 +1,4 @@
-#include "bosses/spell_records.h"
+#include "bosses/spell_cards/spell_records.h"
 
 #include <cstdio>
 #include <cstring>
@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/ini_file.h"
-#include "kit/file_read.h"
-#include "kit/paths.h"
-#include "kit/text_encoding.h"
+#include "kit/system/file_read.h"
+#include "kit/system/paths.h"
+#include "kit/text/text_encoding.h"
 
 char SpellNames[kSpellNameEntries][kSpellNameField] = {};
 SpellRecordTable SpellRecords;

@@ -1,16 +1,16 @@
 // Trebbit's fight: entrance, two turning rings, the spirits' intro, rain and
 // aimed bursts while it sidesteps, then the exit with its shower of items.
 // Every table has a column per effective level (L0..L6), read when used.
-#include "bosses/boss_trebbit1.h"
+#include "bosses/trebbit1/boss_trebbit1.h"
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "app/play_state.h"
 #include "app/scene.h"
 #include "kit/kit.h"
-#include "objects/eshot.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
 #include "player/my_bomb.h"
 #include "stage/scene_stage.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "bosses/boss.h"
-#include "objects/enemy_base.h"
+#include "bosses/framework/boss.h"
+#include "objects/enemies/enemy_base.h"
 
 class Boss_Trebbit1 : public Boss {
 public:

@@ -3,11 +3,11 @@
 // on the same frames. Their tables go by difficulty (D0..D5).
 #include <algorithm>
 
-#include "app/picture_table.h"
-#include "bosses/boss_trebbit1.h"
+#include "app/assets/picture_table.h"
+#include "bosses/trebbit1/boss_trebbit1.h"
 #include "kit/kit.h"
-#include "objects/eshot.h"
-#include "objects/game_math.h"
+#include "objects/bullets/eshot.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

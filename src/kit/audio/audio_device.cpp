@@ -1,4 +1,4 @@
-#include "kit/audio_device.h"
+#include "kit/audio/audio_device.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 // opened the mixer still keeps its state and the game runs silently.
 #pragma once
 
-#include "kit/audio_mixer.h"
+#include "kit/audio/audio_mixer.h"
 
 // Holds the device's lock while it lives, so the mixer can be changed while
 // the device thread mixes.

@@ -1,4 +1,4 @@
-#include "kit/audio_mixer.h"
+#include "kit/audio/audio_mixer.h"
 
 #include <algorithm>
 #include <utility>

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "kit/sound_stream.h"
+#include "kit/audio/sound_stream.h"
 
 class AudioMixer {
 public:

@@ -1,9 +1,9 @@
-#include "kit/ogg_decode.h"
+#include "kit/audio/ogg_decode.h"
 
 #include <algorithm>
 #include <new>
 
-#include "kit/ogg_file.h"
+#include "kit/audio/ogg_file.h"
 
 namespace {
 

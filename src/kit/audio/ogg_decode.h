@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/audio_mixer.h"
+#include "kit/audio/audio_mixer.h"
 
 // What the headers tell without decoding.
 struct OggProbe {

@@ -1,4 +1,4 @@
-#include "kit/ogg_file.h"
+#include "kit/audio/ogg_file.h"
 
 #include <algorithm>
 #include <cmath>

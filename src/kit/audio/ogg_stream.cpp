@@ -1,11 +1,11 @@
-#include "kit/ogg_stream.h"
+#include "kit/audio/ogg_stream.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "kit/ogg_decode.h"
-#include "kit/ogg_file.h"
+#include "kit/audio/ogg_decode.h"
+#include "kit/audio/ogg_file.h"
 
 namespace {
 

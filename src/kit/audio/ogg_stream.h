@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "kit/sound_stream.h"
+#include "kit/audio/sound_stream.h"
 
 // Null when the bytes are not Ogg Vorbis, hold no samples, change their rate
 // between chained links or play at a rate outside the sane range.

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "kit/audio_device.h"
-#include "kit/file_read.h"
+#include "kit/audio/audio_device.h"
+#include "kit/system/file_read.h"
 #include "kit/kit.h"
-#include "kit/ogg_decode.h"
-#include "kit/ogg_file.h"
-#include "kit/ogg_stream.h"
-#include "kit/paths.h"
-#include "kit/text_encoding.h"
+#include "kit/audio/ogg_decode.h"
+#include "kit/audio/ogg_file.h"
+#include "kit/audio/ogg_stream.h"
+#include "kit/system/paths.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "kit/images.h"
+#include "kit/draw/images.h"
 #include "kit/kit.h"
-#include "kit/quad_queue.h"
+#include "kit/draw/quad_queue.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "kit/draw_state.h"
+#include "kit/draw/draw_state.h"
 
 #include <algorithm>
 
-#include "kit/images.h"
+#include "kit/draw/images.h"
 
 namespace {
 DrawState g_state;

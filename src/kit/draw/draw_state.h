@@ -5,7 +5,7 @@
 #pragma once
 
 #include "kit/kit.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/sprite_batch.h"
 
 struct DrawState {
     int blend = kBlendNone;

@@ -1,9 +1,9 @@
-#include "kit/gl_context.h"
+#include "kit/draw/gl_context.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include "kit/sanitizer_keep_libraries.h"
+#include "kit/system/sanitizer_keep_libraries.h"
 
 namespace {
 SDL_Window* g_window = nullptr;

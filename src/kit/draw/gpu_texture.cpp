@@ -1,6 +1,6 @@
-#include "kit/gpu_texture.h"
+#include "kit/draw/gpu_texture.h"
 
-#include "kit/gl_context.h"
+#include "kit/draw/gl_context.h"
 
 GpuTexture::~GpuTexture() {
     // After KitEnd the context is gone and with it every GL object.

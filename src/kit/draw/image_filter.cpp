@@ -1,9 +1,9 @@
 // The image filter: a desaturated, darkened copy for the spell-result pictures.
-#include "kit/draw_state.h"
-#include "kit/images.h"
+#include "kit/draw/draw_state.h"
+#include "kit/draw/images.h"
 #include "kit/kit.h"
-#include "kit/quad_queue.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/quad_queue.h"
+#include "kit/draw/sprite_batch.h"
 
 namespace {
 constexpr int kFilterGrayDark = 4;

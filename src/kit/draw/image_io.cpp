@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "kit/images.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/images.h"
+#include "kit/draw/sprite_batch.h"
 
 int ReadImagePixels(KitImage image, std::string* rgba, int* w, int* h) {
     const ImageRecord* img = FindImage(image);

@@ -1,4 +1,4 @@
-#include "kit/images.h"
+#include "kit/draw/images.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "kit/draw_state.h"
-#include "kit/file_read.h"
-#include "kit/gl_context.h"
-#include "kit/paths.h"
-#include "kit/picture_header.h"
-#include "kit/screen_mode.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/draw_state.h"
+#include "kit/system/file_read.h"
+#include "kit/draw/gl_context.h"
+#include "kit/system/paths.h"
+#include "kit/draw/picture_header.h"
+#include "kit/draw/screen_mode.h"
+#include "kit/draw/sprite_batch.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <string>
 
-#include "kit/gpu_texture.h"
+#include "kit/draw/gpu_texture.h"
 #include "kit/kit.h"
 
 struct ImageRecord {

@@ -1,4 +1,4 @@
-#include "kit/picture_header.h"
+#include "kit/draw/picture_header.h"
 
 #include <cstdlib>
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "kit/gl_context.h"
+#include "kit/draw/gl_context.h"
 #include "kit/kit.h"
-#include "kit/screen_mode.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/screen_mode.h"
+#include "kit/draw/sprite_batch.h"
 
 int FlipScreen() {
     SDL_Window* window = GameWindow();

@@ -1,7 +1,7 @@
-#include "kit/quad_queue.h"
+#include "kit/draw/quad_queue.h"
 
-#include "kit/draw_state.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/draw_state.h"
+#include "kit/draw/sprite_batch.h"
 
 QuadSource ImageSource(const ImageRecord& image, bool transparent) {
     QuadSource s;

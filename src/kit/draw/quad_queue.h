@@ -4,8 +4,8 @@
 
 #include <epoxy/gl.h>
 
-#include "kit/images.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/images.h"
+#include "kit/draw/sprite_batch.h"
 
 struct QuadSource {
     GLuint texture = 0;  // 0: untextured (a filled rectangle)

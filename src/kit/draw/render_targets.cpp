@@ -1,9 +1,9 @@
 // Choosing, clearing and clipping the draw target.
 #include <epoxy/gl.h>
 
-#include "kit/draw_state.h"
-#include "kit/images.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/draw_state.h"
+#include "kit/draw/images.h"
+#include "kit/draw/sprite_batch.h"
 
 int SetDrawTarget(KitImage target) {
     const ImageRecord* image = FindImage(target);

@@ -1,11 +1,11 @@
-#include "kit/screen_mode.h"
+#include "kit/draw/screen_mode.h"
 
 #include <SDL.h>
 
-#include "kit/draw_state.h"
-#include "kit/gl_context.h"
+#include "kit/draw/draw_state.h"
+#include "kit/draw/gl_context.h"
 #include "kit/kit.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/sprite_batch.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // FlipScreen shows in the window.
 #pragma once
 
-#include "kit/gpu_texture.h"
+#include "kit/draw/gpu_texture.h"
 
 struct ScreenMode {
     int width = 800;

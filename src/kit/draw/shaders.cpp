@@ -1,4 +1,4 @@
-#include "kit/shaders.h"
+#include "kit/draw/shaders.h"
 
 #include <SDL.h>
 

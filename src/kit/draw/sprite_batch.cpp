@@ -1,11 +1,11 @@
-#include "kit/sprite_batch.h"
+#include "kit/draw/sprite_batch.h"
 
 #include <vector>
 
 #include "kit/kit.h"
 #include "kit/kit_stats.h"
-#include "kit/model_queue.h"
-#include "kit/shaders.h"
+#include "kit/render3d/model_queue.h"
+#include "kit/draw/shaders.h"
 
 namespace {
 

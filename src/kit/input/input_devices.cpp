@@ -1,11 +1,11 @@
-#include "kit/input_devices.h"
+#include "kit/input/input_devices.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
 #include "kit/kit.h"
-#include "kit/pad_mapping.h"
+#include "kit/input/pad_mapping.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "kit/pad_mapping.h"
+#include "kit/input/pad_mapping.h"
 
 #include <algorithm>
 
-#include "kit/input_keys.h"
+#include "kit/input/input_keys.h"
 
 uint32_t KeyboardPadBits(const uint8_t* keys, int keyCount) {
     uint32_t bits = 0;

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <epoxy/gl.h>
 
-#include "kit/draw_state.h"
-#include "kit/model_queue.h"
-#include "kit/render3d_state.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/draw_state.h"
+#include "kit/render3d/model_queue.h"
+#include "kit/render3d/render3d_state.h"
+#include "kit/draw/sprite_batch.h"
 
 namespace {
 

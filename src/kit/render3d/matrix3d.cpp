@@ -1,4 +1,4 @@
-#include "kit/matrix3d.h"
+#include "kit/render3d/matrix3d.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "kit/model_builder.h"
+#include "kit/render3d/model_builder.h"
 
 #include <algorithm>
 #include <utility>

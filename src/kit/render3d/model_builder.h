@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/model_mesh.h"
+#include "kit/render3d/model_mesh.h"
 
 struct ModelFileMaterial {
     float r = 1.0f, g = 1.0f, b = 1.0f, a = 1.0f;

@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "kit/gl_context.h"
-#include "kit/images.h"
-#include "kit/model_record.h"
-#include "kit/model_shader.h"
+#include "kit/draw/gl_context.h"
+#include "kit/draw/images.h"
+#include "kit/render3d/model_record.h"
+#include "kit/render3d/model_shader.h"
 
 bool UploadModel(ModelRecord& record) {
     ModelGpu& gpu = record.gpu;

@@ -1,14 +1,14 @@
-#include "kit/model_queue.h"
+#include "kit/render3d/model_queue.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "kit/draw_state.h"
+#include "kit/draw/draw_state.h"
 #include "kit/kit_stats.h"
-#include "kit/model_record.h"
-#include "kit/render3d_pass.h"
-#include "kit/sprite_batch.h"
+#include "kit/render3d/model_record.h"
+#include "kit/render3d/render3d_pass.h"
+#include "kit/draw/sprite_batch.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "kit/gpu_texture.h"
-#include "kit/matrix3d.h"
-#include "kit/model_mesh.h"
+#include "kit/draw/gpu_texture.h"
+#include "kit/render3d/matrix3d.h"
+#include "kit/render3d/model_mesh.h"
 
 struct ModelGpuBatch {
     GLint first = 0;  // vertices of the model's buffer

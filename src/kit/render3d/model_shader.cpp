@@ -1,6 +1,6 @@
-#include "kit/model_shader.h"
+#include "kit/render3d/model_shader.h"
 
-#include "kit/shaders.h"
+#include "kit/draw/shaders.h"
 
 namespace {
 

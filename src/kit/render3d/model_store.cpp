@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "kit/gl_context.h"
-#include "kit/file_read.h"
+#include "kit/draw/gl_context.h"
+#include "kit/system/file_read.h"
 #include "kit/kit.h"
-#include "kit/model_queue.h"
-#include "kit/model_record.h"
-#include "kit/paths.h"
+#include "kit/render3d/model_queue.h"
+#include "kit/render3d/model_record.h"
+#include "kit/system/paths.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kit/model_text_reader.h"
+#include "kit/render3d/model_text_reader.h"
 
 #include <cctype>
 #include <cmath>

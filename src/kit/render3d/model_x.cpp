@@ -7,9 +7,9 @@
 #include <map>
 #include <vector>
 
-#include "kit/model_builder.h"
-#include "kit/model_mesh.h"
-#include "kit/model_text_reader.h"
+#include "kit/render3d/model_builder.h"
+#include "kit/render3d/model_mesh.h"
+#include "kit/render3d/model_text_reader.h"
 
 namespace {
 

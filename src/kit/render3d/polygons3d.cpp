@@ -1,16 +1,16 @@
 // DrawPolygons3D: a caller's triangles in world space, sent at once (the
 // field's dome, once a frame).
-#include "kit/polygons3d.h"
+#include "kit/render3d/polygons3d.h"
 
 #include <cstddef>
 
-#include "kit/draw_state.h"
-#include "kit/images.h"
+#include "kit/draw/draw_state.h"
+#include "kit/draw/images.h"
 #include "kit/kit.h"
 #include "kit/kit_stats.h"
-#include "kit/model_shader.h"
-#include "kit/render3d_pass.h"
-#include "kit/sprite_batch.h"
+#include "kit/render3d/model_shader.h"
+#include "kit/render3d/render3d_pass.h"
+#include "kit/draw/sprite_batch.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "kit/render3d.h"
+#include "kit/render3d/render3d.h"
 
-#include "kit/model_queue.h"
-#include "kit/model_record.h"
-#include "kit/polygons3d.h"
-#include "kit/render3d_pass.h"
-#include "kit/render3d_state.h"
+#include "kit/render3d/model_queue.h"
+#include "kit/render3d/model_record.h"
+#include "kit/render3d/polygons3d.h"
+#include "kit/render3d/render3d_pass.h"
+#include "kit/render3d/render3d_state.h"
 
 bool Init3D() { return Init3DRenderer() && InitModelQueue() && InitPolygons3D(); }
 

@@ -1,7 +1,7 @@
-#include "kit/render3d_pass.h"
+#include "kit/render3d/render3d_pass.h"
 
-#include "kit/matrix3d.h"
-#include "kit/render3d_state.h"
+#include "kit/render3d/matrix3d.h"
+#include "kit/render3d/render3d_state.h"
 
 namespace {
 

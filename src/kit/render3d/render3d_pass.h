@@ -5,10 +5,10 @@
 
 #include <epoxy/gl.h>
 
-#include "kit/gpu_texture.h"
-#include "kit/matrix3d.h"
-#include "kit/model_shader.h"
-#include "kit/sprite_batch.h"
+#include "kit/draw/gpu_texture.h"
+#include "kit/render3d/matrix3d.h"
+#include "kit/render3d/model_shader.h"
+#include "kit/draw/sprite_batch.h"
 
 bool Init3DRenderer();  // at KitStart, with the 2D batch
 void Shutdown3DRenderer();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "kit/kit.h"
-#include "kit/matrix3d.h"
+#include "kit/render3d/matrix3d.h"
 
 struct Render3DState {
     Vec3f eye{0.0f, 0.0f, 0.0f};

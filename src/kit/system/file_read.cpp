@@ -1,4 +1,4 @@
-#include "kit/file_read.h"
+#include "kit/system/file_read.h"
 
 #include <cstdio>
 #include <new>

@@ -1,4 +1,4 @@
-#include "kit/instance_lock.h"
+#include "kit/system/instance_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

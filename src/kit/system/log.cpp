@@ -1,8 +1,8 @@
 #include <mutex>
 
 #include "kit/kit.h"
-#include "kit/log_file.h"
-#include "kit/text_encoding.h"
+#include "kit/system/log_file.h"
+#include "kit/text/text_encoding.h"
 
 LogFile::~LogFile() {
     if (file_) std::fclose(file_);

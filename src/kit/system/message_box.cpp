@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

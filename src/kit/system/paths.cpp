@@ -1,6 +1,6 @@
-#include "kit/paths.h"
+#include "kit/system/paths.h"
 
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 
 // The stored path is Shift-JIS, where 0x5C can also be the second byte of a
 // Japanese character; converting to UTF-8 first leaves only real separators.

@@ -1,4 +1,4 @@
-#include "kit/random.h"
+#include "kit/system/random.h"
 
 #include "kit/kit.h"
 

@@ -1,4 +1,4 @@
-#include "kit/sanitizer_keep_libraries.h"
+#include "kit/system/sanitizer_keep_libraries.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ORRANDEL_ASAN 1

@@ -1,7 +1,7 @@
-#include "kit/system_devices.h"
+#include "kit/system/system_devices.h"
 
-#include "kit/audio_device.h"
-#include "kit/input_devices.h"
+#include "kit/audio/audio_device.h"
+#include "kit/input/input_devices.h"
 
 void CloseSystemDevices() {
     CloseInputDevices();

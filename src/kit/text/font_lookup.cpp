@@ -1,4 +1,4 @@
-#include "kit/font_lookup.h"
+#include "kit/text/font_lookup.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,5 +1,5 @@
 // Fonts: SDL2_ttf faces found through fontconfig, drawn from per-font glyph atlases.
-#include "kit/fonts.h"
+#include "kit/text/fonts.h"
 
 #include <SDL_ttf.h>
 
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "kit/font_lookup.h"
-#include "kit/gl_context.h"
-#include "kit/glyph_cache.h"
+#include "kit/text/font_lookup.h"
+#include "kit/draw/gl_context.h"
+#include "kit/text/glyph_cache.h"
 #include "kit/kit.h"
-#include "kit/quad_queue.h"
-#include "kit/sprite_batch.h"
-#include "kit/text_encoding.h"
+#include "kit/draw/quad_queue.h"
+#include "kit/draw/sprite_batch.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

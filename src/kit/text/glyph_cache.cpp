@@ -1,4 +1,4 @@
-#include "kit/glyph_cache.h"
+#include "kit/text/glyph_cache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

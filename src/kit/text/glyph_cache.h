@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kit/gpu_texture.h"
+#include "kit/draw/gpu_texture.h"
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;

@@ -1,7 +1,7 @@
 // Code page 932 both ways. Decoding uses a table built once from iconv, so
 // NextSjisChar never allocates and decodes exactly like SjisToUtf8; encoding
 // goes through iconv, which knows CP932's preferred byte for each character.
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 
 #include <iconv.h>
 

@@ -1,13 +1,13 @@
-#include "objects/plaser.h"
+#include "objects/beams/plaser.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "app/scene.h"
-#include "objects/field_bounds.h"
-#include "objects/game_math.h"
-#include "objects/plaser_generator.h"
-#include "objects/task_list.h"
+#include "objects/tasks/field_bounds.h"
+#include "objects/tasks/game_math.h"
+#include "objects/beams/plaser_generator.h"
+#include "objects/tasks/task_list.h"
 #include "stage/scene_stage.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "objects/attack.h"
+#include "objects/tasks/attack.h"
 
 class PLaserGenerator;
 

@@ -3,10 +3,10 @@
 // segments overlap by several lengths, so together they read as one beam.
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
-#include "objects/game_math.h"
-#include "objects/plaser.h"
+#include "objects/tasks/game_math.h"
+#include "objects/beams/plaser.h"
 
 namespace {
 

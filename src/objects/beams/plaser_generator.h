@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "objects/plaser.h"
-#include "objects/task.h"
+#include "objects/beams/plaser.h"
+#include "objects/tasks/task.h"
 
 class TaskList;
 

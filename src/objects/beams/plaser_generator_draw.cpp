@@ -2,12 +2,12 @@
 // at twice its size, fading out over the shutdown.
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
-#include "objects/eshot_layers.h"
-#include "objects/plaser.h"
-#include "objects/plaser_generator.h"
-#include "objects/task_list.h"
+#include "objects/bullets/eshot_layers.h"
+#include "objects/beams/plaser.h"
+#include "objects/beams/plaser_generator.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 

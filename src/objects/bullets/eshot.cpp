@@ -1,12 +1,12 @@
-#include "objects/eshot.h"
+#include "objects/bullets/eshot.h"
 
 #include <cstring>
 
 #include "app/play_state.h"
 #include "app/scene.h"
-#include "objects/eshot_graphics.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
+#include "objects/bullets/eshot_graphics.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
 #include "stage/scene_stage.h"
 
 EShot::EShot(TaskList& list, const EShotDesc& d, bool layersFromGraphic, const uint8_t* layers_)

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "objects/attack.h"
-#include "objects/eshot_desc.h"
+#include "objects/tasks/attack.h"
+#include "objects/bullets/eshot_desc.h"
 
 class TaskList;
 

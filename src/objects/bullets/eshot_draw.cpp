@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
-#include "objects/eshot.h"
-#include "objects/eshot_field.h"
-#include "objects/eshot_look.h"
-#include "objects/game_math.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/bullets/eshot_look.h"
+#include "objects/tasks/game_math.h"
 
 float (*EShotFadeRadius)(const Character& owner) = nullptr;
 

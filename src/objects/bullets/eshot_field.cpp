@@ -1,8 +1,8 @@
-#include "objects/eshot_field.h"
+#include "objects/bullets/eshot_field.h"
 
 #include "app/scene.h"
-#include "objects/character.h"
-#include "objects/game_math.h"
+#include "objects/tasks/character.h"
+#include "objects/tasks/game_math.h"
 #include "stage/scene_stage.h"
 
 void ShipPosition(float& x, float& y) {

@@ -1,4 +1,4 @@
-#include "objects/eshot_graphics.h"
+#include "objects/bullets/eshot_graphics.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "objects/eshot_layers.h"
+#include "objects/bullets/eshot_layers.h"
 
 #include "app/config.h"
 #include "app/scene.h"
-#include "objects/attack.h"
-#include "objects/plaser_generator.h"
-#include "objects/task_list.h"
+#include "objects/tasks/attack.h"
+#include "objects/beams/plaser_generator.h"
+#include "objects/tasks/task_list.h"
 #include "stage/scene_stage.h"
 
 LayerDraw LayerDrawFor(const uint8_t* layers, uint8_t colourA, uint8_t colourB, int layer,

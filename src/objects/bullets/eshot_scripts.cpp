@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/sound_effects.h"
-#include "app/sound_table.h"
-#include "objects/eshot.h"
-#include "objects/eshot_field.h"
-#include "objects/field_bounds.h"
-#include "objects/game_math.h"
-#include "objects/task_list.h"
+#include "app/assets/sound_effects.h"
+#include "app/assets/sound_table.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/field_bounds.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "objects/collision_passes.h"
+#include "objects/collision/collision_passes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "objects/enemy_base.h"
-#include "objects/list_capacities.h"
-#include "objects/task_list.h"
+#include "objects/enemies/enemy_base.h"
+#include "objects/tasks/list_capacities.h"
+#include "objects/tasks/task_list.h"
 #include "player/my_shot.h"
 #include "player/my_shot_kinds.h"
 #include "stage/stage_score.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "effects/particle.h"
 #include "kit/kit.h"
 #include "objects/enemies/enemy_pictures.h"
 #include "objects/enemies/enemy_script.h"
-#include "objects/eshot_field.h"
+#include "objects/bullets/eshot_field.h"
 
 namespace {
 

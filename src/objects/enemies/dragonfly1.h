@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class DragonFly1 : public Enemy {
 public:

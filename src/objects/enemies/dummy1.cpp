@@ -2,7 +2,7 @@
 
 #include "objects/enemies/enemy_pictures.h"
 #include "objects/enemies/enemy_script.h"
-#include "objects/plaser_generator.h"
+#include "objects/beams/plaser_generator.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // whip beams around itself, one of each colour, starting from the ship.
 #pragma once
 
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class Dummy1 : public Enemy {
 public:

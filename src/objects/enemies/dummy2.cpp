@@ -4,7 +4,7 @@
 
 #include "effects/barrier.h"
 #include "objects/enemies/enemy_pictures.h"
-#include "objects/eshot_field.h"
+#include "objects/bullets/eshot_field.h"
 
 Dummy2::Dummy2(TaskList& list, float x0) : Enemy(list, EnemyKind::kDummy2, x0, -40.0f, 1, 4, false), state(0), pause(0) {
     vy = 1.8f;

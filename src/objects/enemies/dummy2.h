@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "objects/enemies/enemy_ring.h"
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class Dummy2 : public Enemy {
 public:

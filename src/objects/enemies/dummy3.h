@@ -2,7 +2,7 @@
 // pairs of bullets up into the air, which fall back around it.
 #pragma once
 
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class Dummy3 : public Enemy {
 public:

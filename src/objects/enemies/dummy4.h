@@ -3,7 +3,7 @@
 #pragma once
 
 #include "objects/enemies/twin_spirals.h"
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class Dummy4 : public Enemy {
 public:

@@ -2,7 +2,7 @@
 // fans, row after row, for a few seconds, and then falls silent.
 #pragma once
 
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class Dummy5 : public Enemy {
 public:

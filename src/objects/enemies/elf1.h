@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class Elf1 : public Enemy {
 public:

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class Elf2 : public Enemy {
 public:

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "objects/enemy_kinds.h"
-#include "objects/unit.h"
+#include "objects/enemies/enemy_kinds.h"
+#include "objects/tasks/unit.h"
 
 class TaskList;
 

@@ -1,12 +1,12 @@
 // An enemy's death: the counters, its items, its points, the crash and the
 // explosion of its kind.
 #include "app/play_state.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "effects/particle.h"
 #include "kit/kit.h"
-#include "objects/enemy_base.h"
-#include "objects/enemy_drops.h"
-#include "objects/stage_room.h"
+#include "objects/enemies/enemy_base.h"
+#include "objects/enemies/enemy_drops.h"
+#include "objects/tasks/stage_room.h"
 #include "stage/stage_score.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "objects/enemy_base.h"
-#include "objects/task_list.h"
+#include "objects/enemies/enemy_base.h"
+#include "objects/tasks/task_list.h"
 
 void DrawEnemyLayers(TaskList& bosses, TaskList& enemies) {
     bosses.ForEach([](Task& t) { static_cast<Unit&>(t).DrawUnit(); });

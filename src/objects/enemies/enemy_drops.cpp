@@ -1,10 +1,10 @@
-#include "objects/enemy_drops.h"
+#include "objects/enemies/enemy_drops.h"
 
 #include "kit/kit.h"
-#include "objects/character.h"
-#include "objects/game_math.h"
-#include "objects/item.h"
-#include "objects/stage_room.h"
+#include "objects/tasks/character.h"
+#include "objects/tasks/game_math.h"
+#include "objects/items/item.h"
+#include "objects/tasks/stage_room.h"
 
 namespace {
 

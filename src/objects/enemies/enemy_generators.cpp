@@ -2,7 +2,7 @@
 
 #include "objects/enemies/elf2.h"
 #include "objects/enemies/kedama2.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 // A file of twelve Elf2 of one mode, alternating plain and variant; any
 // pattern but 1..4 sends none.

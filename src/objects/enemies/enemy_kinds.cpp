@@ -1,4 +1,4 @@
-#include "objects/enemy_kinds.h"
+#include "objects/enemies/enemy_kinds.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 void DrawCell(const char* file, int cx, int cy, int w, int h, float left, float top, bool mirrored) {
     const KitImage cell = PictureCell(file, cx, cy, w, h);

@@ -1,7 +1,7 @@
 #include "objects/enemies/enemy_ring.h"
 
 #include "effects/barrier.h"
-#include "objects/character.h"
+#include "objects/tasks/character.h"
 
 void KeepRing(EnemyRing& r, Character& carrier, float radius, int32_t colour, bool mayCreate) {
     // A ring that faded out (its node perhaps holding another carrier's ring

@@ -1,7 +1,7 @@
 #include "objects/enemies/enemy_script.h"
 
 #include "app/scene.h"
-#include "objects/eshot_field.h"
+#include "objects/bullets/eshot_field.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"
 

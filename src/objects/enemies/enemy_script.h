@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "objects/character.h"
-#include "objects/eshot.h"
-#include "objects/eshot_desc.h"
-#include "objects/game_math.h"
+#include "objects/tasks/character.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_desc.h"
+#include "objects/tasks/game_math.h"
 
 // A constant of six columns, Easy to Overdrive: its value for the difficulty
 // being played (ClampedDifficulty).

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "objects/enemies/enemy_ring.h"
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class Ghost1 : public Enemy {
 public:

@@ -6,7 +6,7 @@
 #include "objects/enemies/enemy_pictures.h"
 #include "objects/enemies/enemy_script.h"
 #include "objects/enemies/spirit2.h"
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 

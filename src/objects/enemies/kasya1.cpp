@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
 
 Kasya1::Kasya1(TaskList& list, float x0, float y0) : Enemy(list, EnemyKind::kKasya1, x0, y0, 500, 4, false) {}

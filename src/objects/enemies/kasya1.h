@@ -4,7 +4,7 @@
 #pragma once
 
 #include "objects/enemies/twin_spirals.h"
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class Kasya1 : public Enemy {
 public:

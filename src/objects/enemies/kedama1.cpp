@@ -5,7 +5,7 @@
 #include "kit/kit.h"
 #include "objects/enemies/enemy_pictures.h"
 #include "objects/enemies/enemy_script.h"
-#include "objects/eshot_field.h"
+#include "objects/bullets/eshot_field.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "kit/kit.h"
 #include "objects/enemies/enemy_pictures.h"
 #include "objects/enemies/enemy_script.h"
-#include "objects/eshot_field.h"
-#include "objects/plaser_generator.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/beams/plaser_generator.h"
 
 namespace {
 

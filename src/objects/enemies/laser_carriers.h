@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "objects/enemies/enemy_ring.h"
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class Dummy2_2 : public Enemy {
 public:

@@ -3,7 +3,7 @@
 // counted as shot down.
 #pragma once
 
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 class Spirit2 : public Enemy {
 public:

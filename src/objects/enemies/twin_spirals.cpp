@@ -1,7 +1,7 @@
 #include "objects/enemies/twin_spirals.h"
 
 #include "objects/enemies/enemy_script.h"
-#include "objects/enemy_base.h"
+#include "objects/enemies/enemy_base.h"
 
 namespace {
 

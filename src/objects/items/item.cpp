@@ -1,16 +1,16 @@
-#include "objects/item.h"
+#include "objects/items/item.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "app/play_state.h"
 #include "app/scene.h"
 #include "effects/particle.h"
 #include "kit/kit.h"
-#include "objects/game_math.h"
-#include "objects/stage_room.h"
-#include "objects/task_list.h"
+#include "objects/tasks/game_math.h"
+#include "objects/tasks/stage_room.h"
+#include "objects/tasks/task_list.h"
 #include "player/gauge_field.h"
 #include "player/my_ship.h"
 #include "stage/scene_stage.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "objects/character.h"
+#include "objects/tasks/character.h"
 
 class MyShip;
 class TaskList;

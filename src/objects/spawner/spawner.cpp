@@ -1,9 +1,9 @@
-#include "objects/spawner.h"
+#include "objects/spawner/spawner.h"
 
 #include <cstring>
 
-#include "objects/spawner_classes.h"
-#include "objects/spawner_host.h"
+#include "objects/spawner/spawner_classes.h"
+#include "objects/spawner/spawner_host.h"
 #include "stage/stage_data.h"
 
 namespace {

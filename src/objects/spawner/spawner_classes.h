@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "objects/spawner.h"
+#include "objects/spawner/spawner.h"
 
 class TaskList;
 

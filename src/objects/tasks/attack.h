@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "objects/character.h"
+#include "objects/tasks/character.h"
 
 // Attack::noHit bits.
 constexpr uint8_t kAttackNoHit = 0x01;     // can neither hit nor be grazed

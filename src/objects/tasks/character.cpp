@@ -1,7 +1,7 @@
-#include "objects/character.h"
+#include "objects/tasks/character.h"
 
-#include "objects/field_bounds.h"
-#include "objects/task_list.h"
+#include "objects/tasks/field_bounds.h"
+#include "objects/tasks/task_list.h"
 
 Character::Character(TaskList& owner, float x_, float y_, float vx_, float vy_)
     : Task(owner), x(x_), y(y_), vx(vx_), vy(vy_), count(0) {}

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "objects/task.h"
+#include "objects/tasks/task.h"
 
 class Character : public Task {
 public:

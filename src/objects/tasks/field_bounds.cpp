@@ -1,6 +1,6 @@
-#include "objects/field_bounds.h"
+#include "objects/tasks/field_bounds.h"
 
-#include "objects/character.h"
+#include "objects/tasks/character.h"
 
 bool InBounds(float x, float y, float vx, float vy) {
     if (x < -128.0f && vx < 0.0f) return false;

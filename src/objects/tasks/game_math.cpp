@@ -1,10 +1,10 @@
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/play_state.h"
-#include "objects/character.h"
+#include "objects/tasks/character.h"
 
 // Trigonometry runs in double and is stored as f32: the library's double
 // functions are the more exact ones, and the rounding is the same every run.

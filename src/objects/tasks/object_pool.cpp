@@ -1,4 +1,4 @@
-#include "objects/object_pool.h"
+#include "objects/tasks/object_pool.h"
 
 #include <new>
 

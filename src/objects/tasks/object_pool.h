@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "objects/task.h"
+#include "objects/tasks/task.h"
 
 class ObjectPool {
 public:

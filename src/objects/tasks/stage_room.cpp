@@ -1,4 +1,4 @@
-#include "objects/stage_room.h"
+#include "objects/tasks/stage_room.h"
 
 #include "app/scene.h"
 #include "stage/scene_stage.h"

@@ -1,6 +1,6 @@
-#include "objects/task.h"
+#include "objects/tasks/task.h"
 
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 
 Task::Task(TaskList& owner) : list(&owner), prev(nullptr), next(nullptr), alive(0) {
     owner.Append(this);

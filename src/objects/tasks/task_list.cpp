@@ -1,4 +1,4 @@
-#include "objects/task_list.h"
+#include "objects/tasks/task_list.h"
 
 TaskList::TaskList(int capacity, std::size_t objectSize) : pool_(*this, capacity, objectSize) {}
 

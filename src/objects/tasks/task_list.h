@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "objects/object_pool.h"
-#include "objects/task.h"
+#include "objects/tasks/object_pool.h"
+#include "objects/tasks/task.h"
 
 class TaskList {
 public:

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "objects/character.h"
+#include "objects/tasks/character.h"
 
 // Unit::flags bits.
 constexpr uint8_t kUnitVariant = 0x01;     // set by the constructor's variant flag

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/fonts.h"
+#include "app/assets/fonts.h"
 #include "kit/kit.h"
 #include "records/ending/ending_text.h"
 #include "records/ending/scene_ending.h"

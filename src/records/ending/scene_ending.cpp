@@ -6,7 +6,7 @@
 #include "app/input.h"
 #include "app/play_state.h"
 #include "kit/kit.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 #include "records/ending/ending_text.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "app/scene.h"
-#include "app/text_lines.h"
+#include "app/menus/text_lines.h"
 #include "records/ending/ending_steps.h"
 
 enum EndingStepKind : int32_t {

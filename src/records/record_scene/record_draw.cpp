@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/digits.h"
-#include "app/fonts.h"
-#include "app/gradient_text.h"
-#include "app/name_entry.h"
-#include "app/picture_table.h"
-#include "bosses/spell_records.h"
-#include "kit/text_encoding.h"
+#include "app/menus/digits.h"
+#include "app/assets/fonts.h"
+#include "app/menus/gradient_text.h"
+#include "app/menus/name_entry.h"
+#include "app/assets/picture_table.h"
+#include "bosses/spell_cards/spell_records.h"
+#include "kit/text/text_encoding.h"
 #include "records/record_scene/scene_record.h"
 #include "records/scene_text.h"
 #include "records/score_file.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/menu_cursor.h"
+#include "app/menus/menu_cursor.h"
 #include "app/scene.h"
 
 enum RecordView : int32_t {

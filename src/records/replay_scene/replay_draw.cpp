@@ -1,13 +1,13 @@
 // Drawing of the replay menu.
 #include <algorithm>
 
-#include "app/digits.h"
-#include "app/fonts.h"
-#include "app/gradient_text.h"
-#include "app/name_entry.h"
-#include "app/picture_table.h"
+#include "app/menus/digits.h"
+#include "app/assets/fonts.h"
+#include "app/menus/gradient_text.h"
+#include "app/menus/name_entry.h"
+#include "app/assets/picture_table.h"
 #include "app/play_state.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 #include "records/character_back.h"
 #include "records/replay_scene/replay_slot_line.h"
 #include "records/replay_scene/scene_replay.h"

@@ -1,9 +1,9 @@
 #include "records/replay_scene/replay_slot_line.h"
 
-#include "app/digits.h"
-#include "app/fonts.h"
-#include "app/name_entry.h"
-#include "app/picture_table.h"
+#include "app/menus/digits.h"
+#include "app/assets/fonts.h"
+#include "app/menus/name_entry.h"
+#include "app/assets/picture_table.h"
 #include "records/scene_text.h"
 
 namespace {

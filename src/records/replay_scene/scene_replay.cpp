@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "app/play_state.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "kit/kit.h"
-#include "kit/paths.h"
-#include "kit/text_encoding.h"
+#include "kit/system/paths.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "app/menu_cursor.h"
-#include "app/name_entry.h"
+#include "app/menus/menu_cursor.h"
+#include "app/menus/name_entry.h"
 #include "app/scene.h"
 #include "records/replay_file.h"
 #include "records/replay_format.h"

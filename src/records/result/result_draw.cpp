@@ -1,10 +1,10 @@
 // Drawing of the result scene.
 #include <algorithm>
 
-#include "app/digits.h"
-#include "app/fonts.h"
-#include "app/name_entry.h"
-#include "app/picture_table.h"
+#include "app/menus/digits.h"
+#include "app/assets/fonts.h"
+#include "app/menus/name_entry.h"
+#include "app/assets/picture_table.h"
 #include "app/play_state.h"
 #include "kit/kit.h"
 #include "records/character_back.h"

@@ -3,9 +3,9 @@
 #include "app/config.h"
 #include "app/input.h"
 #include "app/play_state.h"
-#include "app/sound_effects.h"
+#include "app/assets/sound_effects.h"
 #include "kit/kit.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 #include "records/score_file.h"
 
 namespace {

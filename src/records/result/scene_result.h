@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/name_entry.h"
+#include "app/menus/name_entry.h"
 #include "app/scene.h"
 
 enum ResultMode : int32_t {

@@ -1,7 +1,7 @@
 // The model tables against the generated models of the run directory.
 #include <cstdlib>
 
-#include "app/model_table.h"
+#include "app/assets/model_table.h"
 #include "assets_test_support.h"
 
 namespace {

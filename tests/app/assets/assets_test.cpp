@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/assets.h"
+#include "app/assets/assets.h"
 #include "assets_test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "kit/paths.h"
+#include "kit/system/paths.h"
 
 class TempWorkDirTest : public ::testing::Test {
 protected:

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "app/config.h"
-#include "app/music.h"
-#include "app/sound_effects.h"
+#include "app/assets/music.h"
+#include "app/assets/sound_effects.h"
 #include "assets_test_support.h"
 #include "sound_tone.h"
 

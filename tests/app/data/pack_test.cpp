@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/data_pack.h"
-#include "app/pack_keys.h"
-#include "assets_test_support.h"
+#include "app/data/data_pack.h"
+#include "app/data/pack_keys.h"
+#include "app/assets/assets_test_support.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "app/text_table.h"
-#include "assets_test_support.h"
-#include "kit/text_encoding.h"
+#include "app/data/text_table.h"
+#include "app/assets/assets_test_support.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

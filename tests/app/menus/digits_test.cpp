@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/digits.h"
+#include "app/menus/digits.h"
 
 namespace {
 

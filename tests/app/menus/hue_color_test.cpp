@@ -1,7 +1,7 @@
 // Hue colour: the channel ramps around the circle.
 #include <gtest/gtest.h>
 
-#include "app/hue_color.h"
+#include "app/menus/hue_color.h"
 
 namespace {
 

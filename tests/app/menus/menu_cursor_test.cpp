@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/config.h"
-#include "app/menu_cursor.h"
+#include "app/menus/menu_cursor.h"
 #include "kit/kit.h"
 
 namespace {

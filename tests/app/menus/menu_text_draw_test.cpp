@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "app/digits.h"
-#include "app/gradient_text.h"
-#include "app/name_entry.h"
-#include "app/picture_table.h"
+#include "app/menus/digits.h"
+#include "app/menus/gradient_text.h"
+#include "app/menus/name_entry.h"
+#include "app/assets/picture_table.h"
 #include "kit/kit.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

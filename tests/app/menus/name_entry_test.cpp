@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/config.h"
-#include "app/name_entry.h"
+#include "app/menus/name_entry.h"
 #include "kit/kit.h"
 
 namespace {

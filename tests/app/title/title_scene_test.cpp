@@ -9,12 +9,12 @@
 #include "app/config.h"
 #include "app/input.h"
 #include "app/play_state.h"
-#include "app/scene_title.h"
-#include "app/sound_table.h"
-#include "kit/paths.h"
+#include "app/title/scene_title.h"
+#include "app/assets/sound_table.h"
+#include "kit/system/paths.h"
 #include "records/score_file.h"
-#include "sound_tone.h"
-#include "startup_test_support.h"
+#include "app/assets/sound_tone.h"
+#include "app/startup_test_support.h"
 
 namespace {
 

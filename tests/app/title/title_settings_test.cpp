@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/title_key_config.h"
-#include "app/title_slider.h"
+#include "app/title/key_config.h"
+#include "app/title/slider.h"
 #include "kit/kit.h"
 
 TEST(TitleSlider, FiresOnFirstFrameThenEveryTenThenEveryFour) {

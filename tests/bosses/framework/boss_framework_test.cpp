@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/play_state.h"
-#include "app/sound_effects.h"
-#include "bosses/spell_records.h"
+#include "app/assets/sound_effects.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "bosses/test_boss.h"
 #include "effects/particle.h"
-#include "objects/item.h"
+#include "objects/items/item.h"
 #include "player/my_bomb.h"
 #include "player/ship_fixture.h"
 #include "stage/global_info.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/play_state.h"
-#include "bosses/boss_lavirre1.h"
-#include "bosses/spell_records.h"
+#include "bosses/lavirre1/boss_lavirre1.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "effects/barrier.h"
-#include "objects/eshot.h"
-#include "objects/eshot_field.h"
-#include "objects/game_math.h"
-#include "boss_class_fixture.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
+#include "bosses/boss_class_fixture.h"
 
 namespace bosstest {
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/play_state.h"
-#include "bosses/boss_quorrel1.h"
-#include "objects/eshot.h"
-#include "objects/game_math.h"
-#include "objects/item.h"
-#include "objects/spawner_classes.h"
-#include "boss_class_fixture.h"
+#include "bosses/quorrel1/boss_quorrel1.h"
+#include "objects/bullets/eshot.h"
+#include "objects/tasks/game_math.h"
+#include "objects/items/item.h"
+#include "objects/spawner/spawner_classes.h"
+#include "bosses/boss_class_fixture.h"
 #include "support/random_draws.h"
 
 namespace bosstest {

@@ -12,18 +12,18 @@
 
 #include "app/play_state.h"
 #include "app/startup_test_support.h"
-#include "bosses/boss_patterns.h"
-#include "bosses/boss_sollvane1.h"
+#include "bosses/framework/boss_patterns.h"
+#include "bosses/sollvane1/boss_sollvane1.h"
 #include "support/random_draws.h"
-#include "bosses/spell_records.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "effects/barrier.h"
-#include "objects/eshot.h"
-#include "objects/game_math.h"
-#include "objects/plaser.h"
-#include "objects/plaser_generator.h"
-#include "objects/spawner_classes.h"
+#include "objects/bullets/eshot.h"
+#include "objects/tasks/game_math.h"
+#include "objects/beams/plaser.h"
+#include "objects/beams/plaser_generator.h"
+#include "objects/spawner/spawner_classes.h"
 #include "stage/information.h"
-#include "boss_class_fixture.h"
+#include "bosses/boss_class_fixture.h"
 
 namespace bosstest {
 namespace {

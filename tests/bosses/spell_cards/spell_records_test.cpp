@@ -1,5 +1,5 @@
 // The spell-card names file and the results file.
-#include "bosses/spell_records.h"
+#include "bosses/spell_cards/spell_records.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +12,7 @@
 
 #include "app/startup_test_support.h"
 #include "gen/content_test_support.h"
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/play_state.h"
-#include "bosses/boss_trebbit1.h"
-#include "objects/eshot.h"
-#include "objects/game_math.h"
-#include "objects/item.h"
-#include "boss_class_fixture.h"
+#include "bosses/trebbit1/boss_trebbit1.h"
+#include "objects/bullets/eshot.h"
+#include "objects/tasks/game_math.h"
+#include "objects/items/item.h"
+#include "bosses/boss_class_fixture.h"
 #include "support/random_draws.h"
 
 namespace bosstest {

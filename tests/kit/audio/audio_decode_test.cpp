@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/startup_test_support.h"
-#include "kit/audio_device.h"
+#include "kit/audio/audio_device.h"
 #include "kit/kit.h"
-#include "kit/ogg_decode.h"
-#include "kit/ogg_stream.h"
+#include "kit/audio/ogg_decode.h"
+#include "kit/audio/ogg_stream.h"
 
 namespace {
 

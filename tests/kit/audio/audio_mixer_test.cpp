@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "kit/audio_mixer.h"
-#include "kit/sound_stream.h"
+#include "kit/audio/audio_mixer.h"
+#include "kit/audio/sound_stream.h"
 
 namespace {
 

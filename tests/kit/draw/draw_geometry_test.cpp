@@ -1,7 +1,7 @@
 // Where each draw operation puts the picture: rotation direction, pivots, flips, quads, sub-rectangles.
 #include <cmath>
 
-#include "gfx_fixture.h"
+#include "kit/gfx_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Batching: runs sharing the GPU state go out as one draw call.
 #include <functional>
 
-#include "gfx_fixture.h"
+#include "kit/gfx_fixture.h"
 #include "kit/kit_stats.h"
 
 namespace {

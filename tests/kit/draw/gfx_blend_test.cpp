@@ -1,7 +1,7 @@
 // Blend modes, tint and clip, checked on pixels read back from render targets.
 #include <cmath>
 
-#include "gfx_fixture.h"
+#include "kit/gfx_fixture.h"
 
 namespace {
 

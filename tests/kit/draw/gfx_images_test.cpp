@@ -1,7 +1,7 @@
 // Images: loading, transparency, cells, render targets, read-back, saving and the filter.
 #include <filesystem>
 
-#include "gfx_fixture.h"
+#include "kit/gfx_fixture.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
-#include "gfx_fixture.h"
-#include "kit/instance_lock.h"
+#include "kit/gfx_fixture.h"
+#include "kit/system/instance_lock.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "kit/images.h"
-#include "kit/picture_header.h"
+#include "kit/draw/images.h"
+#include "kit/draw/picture_header.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "kit/kit.h"
-#include "kit/pad_mapping.h"
+#include "kit/input/pad_mapping.h"
 
 TEST(InputTest, KeyboardTable) {
     struct Case {

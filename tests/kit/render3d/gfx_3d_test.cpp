@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "gfx_fixture.h"
+#include "kit/gfx_fixture.h"
 #include "kit/kit_stats.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "kit/model_mesh.h"
-#include "kit/paths.h"
+#include "kit/render3d/model_mesh.h"
+#include "kit/system/paths.h"
 
 namespace {
 

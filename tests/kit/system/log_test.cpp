@@ -9,7 +9,7 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "kit/log_file.h"
+#include "kit/system/log_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/paths.h"
+#include "kit/system/paths.h"
 
 TEST(PathsTest, NativePath) {
     struct Case {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/kit.h"
-#include "kit/random.h"
+#include "kit/system/random.h"
 
 // Values worked out by hand from the algorithm written in kit/random.h; a
 // change here breaks every saved replay.

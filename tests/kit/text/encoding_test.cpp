@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kit/text_encoding.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

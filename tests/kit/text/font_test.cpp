@@ -1,6 +1,6 @@
 // Fonts: drawing puts pixels where the text goes, widths grow with the text, edges show.
-#include "gfx_fixture.h"
-#include "kit/text_encoding.h"
+#include "kit/gfx_fixture.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 

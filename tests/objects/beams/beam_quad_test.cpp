@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/gfx_fixture.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

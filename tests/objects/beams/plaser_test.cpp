@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "eshot_fixture.h"
-#include "objects/field_bounds.h"
-#include "objects/game_math.h"
-#include "objects/plaser.h"
-#include "objects/plaser_generator.h"
+#include "objects/bullets/eshot_fixture.h"
+#include "objects/tasks/field_bounds.h"
+#include "objects/tasks/game_math.h"
+#include "objects/beams/plaser.h"
+#include "objects/beams/plaser_generator.h"
 
 namespace {
 

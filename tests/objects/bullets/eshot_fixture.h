@@ -8,8 +8,8 @@
 
 #include "app/play_state.h"
 #include "app/scene.h"
-#include "objects/eshot.h"
-#include "objects/task_list.h"
+#include "objects/bullets/eshot.h"
+#include "objects/tasks/task_list.h"
 #include "stage/scene_stage.h"
 
 class EShotTest : public ::testing::Test {

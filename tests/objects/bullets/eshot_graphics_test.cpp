@@ -1,6 +1,6 @@
 // The graphics table (colour, layers, radius) and the absorb value.
-#include "objects/eshot_fixture.h"
-#include "objects/eshot_graphics.h"
+#include "objects/bullets/eshot_fixture.h"
+#include "objects/bullets/eshot_graphics.h"
 
 namespace {
 

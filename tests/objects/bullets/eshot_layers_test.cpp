@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/config.h"
-#include "objects/attack.h"
-#include "objects/eshot_layers.h"
-#include "objects/task_list.h"
+#include "objects/tasks/attack.h"
+#include "objects/bullets/eshot_layers.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The full bullet pool, and when bullets leave.
 #include <cmath>
 
-#include "objects/eshot_fixture.h"
-#include "objects/list_capacities.h"
+#include "objects/bullets/eshot_fixture.h"
+#include "objects/tasks/list_capacities.h"
 
 namespace {
 

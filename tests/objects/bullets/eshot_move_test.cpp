@@ -2,8 +2,8 @@
 // from each script's per-frame rule.
 #include <vector>
 
-#include "objects/eshot_fixture.h"
-#include "objects/game_math.h"
+#include "objects/bullets/eshot_fixture.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

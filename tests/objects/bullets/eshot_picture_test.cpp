@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/picture_table.h"
+#include "app/assets/picture_table.h"
 #include "kit/gfx_fixture.h"
-#include "objects/eshot.h"
-#include "objects/eshot_look.h"
-#include "objects/task_list.h"
+#include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_look.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/play_state.h"
-#include "objects/collision_passes.h"
+#include "objects/collision/collision_passes.h"
 #include "player/my_bomb.h"
-#include "enemy_fixture.h"
+#include "objects/enemies/enemy_fixture.h"
 
 namespace enemytest {
 namespace {

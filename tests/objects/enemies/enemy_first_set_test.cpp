@@ -18,7 +18,7 @@
 #include "objects/enemies/oo_kedama1.h"
 #include "objects/enemies/spirit1.h"
 #include "objects/enemies/tengu1.h"
-#include "objects/eshot.h"
+#include "objects/bullets/eshot.h"
 #include "enemy_fixture.h"
 
 namespace enemytest {

@@ -9,7 +9,7 @@
 
 #include "app/play_state.h"
 #include "effects/barrier.h"
-#include "objects/collision_passes.h"
+#include "objects/collision/collision_passes.h"
 #include "objects/enemies/crow2.h"
 #include "objects/enemies/dragonfly2.h"
 #include "objects/enemies/elf2.h"

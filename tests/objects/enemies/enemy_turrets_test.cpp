@@ -17,7 +17,7 @@
 #include "objects/enemies/dummy5.h"
 #include "objects/enemies/enemy_script.h"
 #include "objects/enemies/laser_carriers.h"
-#include "objects/plaser_generator.h"
+#include "objects/beams/plaser_generator.h"
 #include "enemy_fixture.h"
 
 namespace enemytest {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/play_state.h"
-#include "objects/game_math.h"
-#include "enemy_fixture.h"
+#include "objects/tasks/game_math.h"
+#include "objects/enemies/enemy_fixture.h"
 
 namespace enemytest {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "objects/spawner.h"
-#include "objects/spawner_host.h"
-#include "objects/task_list.h"
+#include "objects/spawner/spawner.h"
+#include "objects/spawner/spawner_host.h"
+#include "objects/tasks/task_list.h"
 #include "stage/global_info.h"
 #include "stage/information.h"
 #include "stage/stage_data_guarded_bytes.h"

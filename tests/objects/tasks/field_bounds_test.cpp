@@ -2,7 +2,7 @@
 // always beyond the outer limits, never through the top before y = -512.
 #include <gtest/gtest.h>
 
-#include "objects/field_bounds.h"
+#include "objects/tasks/field_bounds.h"
 
 namespace {
 

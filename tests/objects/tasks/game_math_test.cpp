@@ -8,7 +8,7 @@
 
 #include "app/play_state.h"
 #include "kit/kit.h"
-#include "objects/game_math.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 

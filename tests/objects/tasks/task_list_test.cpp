@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "objects/character.h"
-#include "objects/task_list.h"
+#include "objects/tasks/character.h"
+#include "objects/tasks/task_list.h"
 
 namespace {
 
