@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/config.h"
-#include "headless/fixtures.h"
+#include "player/ship_invulnerable.h"
 #include "app/input.h"
 #include "app/assets/picture_table.h"
 #include "app/play_state.h"

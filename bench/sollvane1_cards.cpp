@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "headless/fixtures.h"
+#include "player/ship_invulnerable.h"
 #include "bosses/sollvane1/boss_sollvane1.h"
 
 #include "allocation_count.h"

@@ -271,14 +271,4 @@ void FixtureDriver::AfterFrame() {
     FireFixtureFrame(fixture_, ship.count, ship.x, ship.y);
 }
 
-namespace {
-
-bool g_shipInvulnerable = false;
-
-}  // namespace
-
 bool IsShipFixture(const std::string& name) { return name == "invulnerable"; }
-
-void SetShipInvulnerable(bool on) { g_shipInvulnerable = on; }
-
-bool ShipInvulnerable() { return g_shipInvulnerable; }

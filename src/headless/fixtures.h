@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "player/ship_invulnerable.h"
+
 class Scene_Stage;
 
 enum class BulletFixture {
@@ -43,9 +45,6 @@ private:
     int32_t lastShipCount_ = -1;
 };
 
-// The ship fixture "invulnerable": enemy bullets pass through the ship, while
-// its circle absorbs and it grazes as usual. Only the runner turns it on; a
-// game started any other way never has it.
+// The ship fixture "invulnerable" (the switch itself is the ship's, see
+// player/ship_invulnerable.h).
 bool IsShipFixture(const std::string& name);  // "invulnerable"
-void SetShipInvulnerable(bool on);
-bool ShipInvulnerable();

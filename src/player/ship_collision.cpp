@@ -1,6 +1,6 @@
 #include "player/ship_collision.h"
 
-#include "headless/fixtures.h"
+#include "player/ship_invulnerable.h"
 #include "app/play_state.h"
 #include "effects/barrier.h"
 #include "effects/particle.h"

@@ -4,7 +4,7 @@
 // they hurt.
 #include <gtest/gtest.h>
 
-#include "headless/fixtures.h"
+#include "player/ship_invulnerable.h"
 #include "effects/barrier.h"
 #include "objects/tasks/game_math.h"
 #include "objects/beams/plaser.h"

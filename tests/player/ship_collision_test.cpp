@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "headless/fixtures.h"
+#include "player/ship_invulnerable.h"
 #include "objects/tasks/game_math.h"
 #include "player/ship_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "headless/fixtures.h"
+#include "player/ship_invulnerable.h"
 #include "app/assets/playfield_mesh.h"
 #include "bosses/lavirre1/boss_lavirre1.h"
 #include "bosses/spell_cards/spell_records.h"

@@ -1,0 +1,11 @@
+#include "player/ship_invulnerable.h"
+
+namespace {
+
+bool g_shipInvulnerable = false;
+
+}  // namespace
+
+void SetShipInvulnerable(bool on) { g_shipInvulnerable = on; }
+
+bool ShipInvulnerable() { return g_shipInvulnerable; }
