@@ -8,6 +8,7 @@
 #include "effects/barrier.h"
 #include "kit/kit.h"
 #include "objects/tasks/task_list.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const Tint& TintOf(int32_t colour, int j) {
 
 void DrawBarrierGlow(const Barrier& ring) {
     const int g = 128 * ring.growth / 60;
-    const double swing = 1.0 + 0.2 * std::sin(0.06 * ring.count);
+    const double swing = 1.0 + 0.2 * SinD(0.06 * ring.count);
     SetBlendMode(kBlendSubtract, static_cast<int>(swing * g));
     DrawRingPicture(ring, 0.95 * ring.radius / 200.0);
     // Blending stays set: the ring pass resets it.

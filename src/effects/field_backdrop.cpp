@@ -5,6 +5,7 @@
 #include "app/assets/picture_table.h"
 #include "effects/field_background.h"
 #include "effects/field_bases.h"
+#include "objects/tasks/game_math.h"
 
 bool BuildBackdrop(FieldBackground& f, const DomeShape& dome) {
     const KitImage picture = Picture(dome.picture);
@@ -19,9 +20,9 @@ bool BuildBackdrop(FieldBackground& f, const DomeShape& dome) {
             const float v = dome.low + (dome.high - dome.low) * static_cast<float>(i) / cells;
             const float h = 2.0f * dome.halfWidth * static_cast<float>(j) / cells - dome.halfWidth + dome.centre;
             KitVertex3D& out = b.vertices[i * kDomeSide + j];
-            out.x = radius * std::cos(v) * std::sin(h);
-            out.y = radius * std::sin(v);
-            out.z = radius * std::cos(v) * std::cos(h);
+            out.x = radius * CosF(v) * SinF(h);
+            out.y = radius * SinF(v);
+            out.z = radius * CosF(v) * CosF(h);
             // Facing the camera at the centre.
             out.nx = -out.x / radius;
             out.ny = -out.y / radius;

@@ -75,7 +75,7 @@ void DrawCheckeredLeaves(const AutumnParticle& leaf, int fade) {
         if (alpha == 0) continue;  // the right of the field stays clear
         for (int r = 0; r < 6; ++r) {
             if ((i + r) % 2 == 0) continue;
-            const double w = std::sin(1.884954 * (r % 2) + 0.06 * time);
+            const double w = SinD(1.884954 * (r % 2) + 0.06 * time);
             SetBlendMode(kBlendAlpha, alpha);
             DrawImageRotated(static_cast<float>(p), static_cast<float>(y0 + 100 * r - 100), std::max(w, 0.5) + 0.5,
                              0.0, picture, true, false);

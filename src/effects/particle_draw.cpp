@@ -17,7 +17,7 @@ KitImage Particles40(int x, int y) { return PictureCell(kParticles, x, y, 40, 40
 // Type 4: a glow rising from the bomb, pulsing as it fades in.
 void DrawRisingGlow(const Particle& p) {
     const int c = p.count;
-    SetBlend(kBlendAdd, (120 + 50 * std::sin(0.1 * c)) * std::min(0.05 * c, 1.0));
+    SetBlend(kBlendAdd, (120 + 50 * SinD(0.1 * c)) * std::min(0.05 * c, 1.0));
     DrawRotated(p, std::min(0.5 + 0.05 * c, 1.0), 0.03 * c, PictureCell(kEffects, 120, 760, 120, 120));
 }
 
@@ -119,7 +119,7 @@ void DrawAbsorb(const Particle& p, int secondCellX) {
 // Types 41 and 42: a piece falling across the field, brightest at mid-height.
 void DrawFallingPiece(const Particle& p, int cellX) {
     if (!(p.y >= 20.0f && p.y <= 520.0f)) return;  // fully transparent there
-    SetBlend(kBlendAlpha, 255 * std::sin((p.y - 20.0f) * kPiD / 500));
+    SetBlend(kBlendAlpha, 255 * SinD((p.y - 20.0f) * kPiD / 500));
     const KitImage piece = PictureCell("img\\p_festa.png", cellX, 100, 100, 100);
     if (piece == -1) return;
     DrawImageRotated(static_cast<float>(static_cast<int>(p.x + 10.0f)), static_cast<float>(static_cast<int>(p.y + 10.0f)),
@@ -131,7 +131,7 @@ void DrawFallingPiece(const Particle& p, int cellX) {
 void DrawTitlePiece(const Particle& p, const PictureStrip& strip, int life, double halfWidth, int top, int bottom) {
     SetBlendMode(kBlendNone, 255);
     const double open = std::min(0.02 * std::min(p.count, life - p.count), 0.5);
-    const float k = static_cast<float>(halfWidth * std::sin(kPiD * open));
+    const float k = static_cast<float>(halfWidth * SinD(kPiD * open));
     const KitImage cell = StripCell(strip, p.param);
     if (cell == -1) return;
     const float X = static_cast<float>(FieldX(p));
@@ -177,7 +177,7 @@ void DrawLook(const Particle& p) {
             break;
         case 14:
             SetBlend(kBlendAdd, 0.95 * Fade(p, 40));
-            DrawRotated(p, 1.0, 0.1 * std::sin(0.2 * c), Particles40(800 + 40 * p.param, 320), false);
+            DrawRotated(p, 1.0, 0.1 * SinD(0.2 * c), Particles40(800 + 40 * p.param, 320), false);
             break;
         case 15:
             SetBlend(kBlendAdd, 0.7 * Fade(p, 30));
@@ -189,7 +189,7 @@ void DrawLook(const Particle& p) {
             DrawPlain(p, -10, -20, StripCell(kStrip8, StripFrame(p, 5, 6)));
             break;
         case 18:
-            SetBlend(kBlendAdd, p.param * std::sin(c * kPiD / 25));
+            SetBlend(kBlendAdd, p.param * SinD(c * kPiD / 25));
             DrawRotated(p, 1.8 * c / 25, 0.0, Particles40(640, 560), false);
             break;
         case 19:

@@ -13,8 +13,8 @@ namespace {
 // slow down to a standstill.
 void Radiate(Particle& p, float speed) {
     const double a = p.param * kTwoPiD / 1000;
-    p.vx = static_cast<float>(speed * std::sin(a));
-    p.vy = static_cast<float>(speed * std::cos(a));
+    p.vx = static_cast<float>(speed * SinD(a));
+    p.vy = static_cast<float>(speed * CosD(a));
 }
 
 // Petals sink ever faster, by a per-petal factor, up to a speed of 3.

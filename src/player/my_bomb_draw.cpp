@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "player/my_bomb.h"
 #include "player/my_bomb_reach.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void DrawTessalyBeam(const MyBomb& b, int X, int Y) {
     SetBlendMode(kBlendAdd, std::min({3 * e, 255, 4 * (360 - e)}));
     const int h = std::min(e, 100);
     DrawImageStretched(F(X - h - 120), F(Y - 565), F(X + h + 120), F(Y - 25), beam, true);
-    const int flicker = static_cast<int>(80.0f * std::sin(F(e - 30) * 0.3f) + 80.0f);
+    const int flicker = static_cast<int>(80.0f * SinF(F(e - 30) * 0.3f) + 80.0f);
     SetBlendMode(kBlendAdd, std::min(flicker, 3 * (360 - e)));
     DrawImageStretched(F(X - 200), F(Y - 565), F(X + 200), F(Y - 25), beam, true);
 }

@@ -155,7 +155,7 @@ void MyShip::StepSupport(bool slow, bool shooting) {
             }
             break;
         default: {  // the companions' offset: apart when fast, crossed over when slow
-            const float a = std::sin(static_cast<float>(c) * 1.570795f / 12.0f);
+            const float a = SinF(static_cast<float>(c) * 1.570795f / 12.0f);
             supportX = 60.0f * a - 15.0f;
             supportY = 4.0f - 16.0f * a;
             break;

@@ -61,7 +61,7 @@ void MyShip::Draw() {
     }
 
     const int anim = (count / 7) % 3;
-    const float bob = std::sin(static_cast<float>(count) * 0.1f) * 6.0f;
+    const float bob = SinF(static_cast<float>(count) * 0.1f) * 6.0f;
     DrawSupports(anim, bob);
     DrawCircle(X, Y);
 

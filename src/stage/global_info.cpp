@@ -8,6 +8,7 @@
 #include "app/assets/special_images.h"
 #include "kit/kit.h"
 #include "objects/tasks/task_list.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void DrawCaptured(int32_t t) {
     KitImage word = ResultCell(0, 0, 160, 320);
     Place(word, p, 0.6f * p.s, 0, 0, 160, 320);
     if (t > 30 && t < 60) {
-        const float m = std::sin(float(t - 30) * kPi / 30.0f);
+        const float m = SinF(float(t - 30) * kPi / 30.0f);
         const int g = int(255.0f * m * m);
         if (g > 0) {
             SetBlendMode(kBlendAdd, g / 3);
@@ -92,7 +93,7 @@ void DrawTimedOut(int32_t t) {
 // while it glows.
 void DrawLastCard(int32_t t) {
     const BannerPose p = Pose(t, 100, 172.0f, 0.04f, 1455);
-    const float g = t > 30 && t < 80 ? std::sin(float(t - 30) * kPi / 50.0f) : 0.0f;
+    const float g = t > 30 && t < 80 ? SinF(float(t - 30) * kPi / 50.0f) : 0.0f;
     for (int pass = 0; pass < 2; ++pass) {
         KitImage squares[2], talls[2];
         if (pass == 0) {

@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "records/score_file.h"
 #include "stage/logo.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void DrawInfoPanel(const PlayStateRecord& play, uint32_t fieldGauge, int32_t fra
         // While a field runs, its remaining time shows over the gauge, pulsing.
         const int width = int(std::min<int64_t>(int64_t(fieldGauge) * kGaugeWidth / kFieldGaugeMax, kGaugeWidth));
         GaugePart(540, width);
-        SetBlendMode(kBlendAdd, int(std::sin(float(frameCount) * 0.08f) * 64.0f + 96.0f));
+        SetBlendMode(kBlendAdd, int(SinF(float(frameCount) * 0.08f) * 64.0f + 96.0f));
         GaugePart(640, width);
         SetBlendMode(kBlendNone, 255);
     }
@@ -112,7 +113,7 @@ void DrawInfoPanel(const PlayStateRecord& play, uint32_t fieldGauge, int32_t fra
         DrawNumber(PanelCounter(counters[i]), 142, 270 + 24 * i, kDigitsSmall, 14, 20, 4, kAlignRight, false, false,
                    1.0f);
 
-    const int glow = fieldGauge > 0 ? int(std::sin(float(frameCount) * 0.06f) * 64.0f + 96.0f) : 0;
+    const int glow = fieldGauge > 0 ? int(SinF(float(frameCount) * 0.06f) * 64.0f + 96.0f) : 0;
     DrawLogo(glow, 0, 310, 0.55f);
     SetBlendMode(kBlendNone, 255);
 }

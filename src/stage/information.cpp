@@ -11,6 +11,7 @@
 #include "objects/tasks/task_list.h"
 #include "stage/music_titles.h"
 #include "kit/text/text_encoding.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ int32_t TextLineGrowth(int32_t t, int32_t life) {
 
 void StepFallingPieces(Information& n, int32_t life, NoticeParticles* particles) {
     const int32_t t = n.elapsed;
-    const float wave = std::sin(float(t) * kPi / float(life));
+    const float wave = SinF(float(t) * kPi / float(life));
     n.value += int32_t(wave * 40.0f);
     while (n.value > 100) {
         // The type first, then the spread: the draws' order is part of a replay.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/assets/picture_table.h"
+#include "objects/tasks/game_math.h"
 
 float Ease(float from, float to, int n) {
     if (n > 9) return to;
@@ -15,6 +16,6 @@ int EaseStep(const MenuCursor& cursor) { return std::min(cursor.sinceChange, 10)
 
 void DrawSparkle(SparkleKind kind, float x, float y, int frameCount) {
     KitImage sparkle = PictureCell("img\\p_festa.png", kind == kSparkleA ? 0 : 100, 0, 100, 100);
-    double angle = 0.1 * std::sin(0.1 * frameCount);
+    double angle = 0.1 * SinD(0.1 * frameCount);
     DrawImageRotated(x, y, 0.4, angle, sparkle, true);
 }

@@ -16,6 +16,7 @@
 #include "kit/kit.h"
 #include "records/score_file.h"
 #include "stage/logo.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 
@@ -159,13 +160,13 @@ void Scene_Title::DrawCharacterPanel() {
         }
         return;
     }
-    float in = 100.0f * std::sin(kSlideTurn * float(d) / 20.0f) * (slideUp ? 1.0f : -1.0f);
+    float in = 100.0f * SinF(kSlideTurn * float(d) / 20.0f) * (slideUp ? 1.0f : -1.0f);
     DrawImage(100, 420 + in, CharacterName(k), true);
     DrawImage(100, 460 + in, CharacterDescription(k), true);
 
     int u = Clamp255(18 * d - 128);
     int old = characterMenu.previous;
-    float out = 100.0f * std::sin(kSlideTurn * float(20 - d) / 20.0f) * (slideUp ? -1.0f : 1.0f);
+    float out = 100.0f * SinF(kSlideTurn * float(20 - d) / 20.0f) * (slideUp ? -1.0f : 1.0f);
     SetBlendMode(kBlendAlpha, u);
     SetDrawTint(u, u, u);
     DrawImage(100, 420 + out, CharacterName(old), true);

@@ -105,8 +105,8 @@ void EShot::SpawnHalves(double angle0, double angle1) {
         n.moveKind = 13;
         n.absorbKind = 0;
         n.owner = owner;
-        n.vx = static_cast<float>(p1 * std::sin(a));
-        n.vy = static_cast<float>(p1 * std::cos(a));
+        n.vx = static_cast<float>(p1 * SinD(a));
+        n.vy = static_cast<float>(p1 * CosD(a));
         n.p1 = static_cast<float>(a);
         n.p2 = 0.1f;
         n.p3 = (0.1f - p1) / 30.0f;

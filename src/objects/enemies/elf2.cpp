@@ -7,6 +7,7 @@
 #include "objects/enemies/enemy_pictures.h"
 #include "objects/enemies/enemy_script.h"
 #include "objects/bullets/eshot_field.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 
@@ -20,20 +21,20 @@ Elf2::Elf2(TaskList& list, float x0, float y0, uint8_t m, bool variant)
     : Enemy(list, EnemyKind::kElf2, x0, y0, 80, 5, variant), mode(m), phase(Random(120)) {
     switch (mode) {
         case 1:
-            vx = static_cast<float>(6 * std::sin(0.7853975));
-            vy = static_cast<float>(6 * std::cos(0.7853975));
+            vx = static_cast<float>(6 * SinD(0.7853975));
+            vy = static_cast<float>(6 * CosD(0.7853975));
             break;
         case 2:
-            vx = static_cast<float>(-6 * std::sin(0.7853975));
-            vy = static_cast<float>(6 * std::cos(0.7853975));
+            vx = static_cast<float>(-6 * SinD(0.7853975));
+            vy = static_cast<float>(6 * CosD(0.7853975));
             break;
         case 3:
-            vx = static_cast<float>(12 * std::sin(0.942477));
-            vy = static_cast<float>(12 * std::cos(0.942477));
+            vx = static_cast<float>(12 * SinD(0.942477));
+            vy = static_cast<float>(12 * CosD(0.942477));
             break;
         case 4:
-            vx = static_cast<float>(-12 * std::sin(0.942477));
-            vy = static_cast<float>(12 * std::cos(0.942477));
+            vx = static_cast<float>(-12 * SinD(0.942477));
+            vy = static_cast<float>(12 * CosD(0.942477));
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "objects/enemies/enemy_pictures.h"
 #include "objects/enemies/enemy_script.h"
+#include "objects/tasks/game_math.h"
 
 namespace {
 
@@ -91,8 +92,8 @@ void Tengu1::Flower(int f) {
             if (node == nullptr) continue;  // no draw for a petal that has no room
             const double a = h * 0.5 + e;
             EShotDesc b = BulletAt(*this, Variant() ? 252 : 251, 6, 1);
-            b.vx = static_cast<float>(kPetalSpeed[f] * std::sin(a));
-            b.vy = static_cast<float>(kPetalSpeed[f] * std::cos(a));
+            b.vx = static_cast<float>(kPetalSpeed[f] * SinD(a));
+            b.vy = static_cast<float>(kPetalSpeed[f] * CosD(a));
             // Each petal curls back toward its centre line for k1 frames.
             const float u = RandomSigned();
             b.p1 = static_cast<float>(1.0995565 / ((u * 0.1 + 1) * T) * h);

@@ -55,8 +55,8 @@ void Item::Update() {
             attracted = 0;
         } else {
             const float a = Atan2F(s->x - x, s->y - y);
-            vx = static_cast<float>(kHomingSpeed * std::sin(static_cast<double>(a)));
-            vy = static_cast<float>(kHomingSpeed * std::cos(static_cast<double>(a)));
+            vx = static_cast<float>(kHomingSpeed * SinD(static_cast<double>(a)));
+            vy = static_cast<float>(kHomingSpeed * CosD(static_cast<double>(a)));
         }
     } else if (scattering) {
         if (count >= kScatterFrames) {
@@ -91,7 +91,7 @@ void Item::Update() {
 void Item::Draw() {
     const KitImage cell = PictureCell("img\\particles.png", 920 + 20 * (variant % 4), 20 * (variant / 4), 20, 20);
     // It rocks by up to 0.2 radian, once every 90 frames.
-    const double angle = 0.2 * std::sin(count * 6.28318 / 90.0);
+    const double angle = 0.2 * SinD(count * 6.28318 / 90.0);
     DrawImageRotated(std::trunc(x) + 10.0f, std::trunc(y) + 10.0f, 1.0, angle, cell, true, false);
 }
 

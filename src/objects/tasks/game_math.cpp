@@ -6,13 +6,11 @@
 #include "app/play_state.h"
 #include "objects/tasks/character.h"
 
-// Trigonometry runs in double and is stored as f32: the library's double
-// functions are the more exact ones, and the rounding is the same every run.
-float SinF(float a) { return static_cast<float>(std::sin(static_cast<double>(a))); }
-float CosF(float a) { return static_cast<float>(std::cos(static_cast<double>(a))); }
-float Atan2F(float a, float b) {
-    return static_cast<float>(std::atan2(static_cast<double>(a), static_cast<double>(b)));
-}
+// Trigonometry runs in double and is stored as f32, so the results are the
+// nearest floats to the true values in practically every case.
+float SinF(float a) { return static_cast<float>(SinD(a)); }
+float CosF(float a) { return static_cast<float>(CosD(a)); }
+float Atan2F(float a, float b) { return static_cast<float>(Atan2D(a, b)); }
 
 float AngleTo(float x1, float y1, float x2, float y2) { return Atan2F(x2 - x1, y2 - y1); }
 
@@ -21,7 +19,8 @@ float AimAngle(const Character& from, const Character& ship) {
 }
 
 float VectorLength(float vx, float vy) {
-    // The floor keeps divisions by a length finite.
+    // The floor keeps divisions by a length finite. (A square root is exactly
+    // rounded on every machine, so the library's serves.)
     float squared = vx * vx + vy * vy;
     if (!(squared >= 0.0001f)) squared = 0.0001f;
     return std::sqrt(squared);
@@ -106,8 +105,8 @@ void DrawBeamQuad(KitImage image, float x, float y, float a, float backHalfWidth
     const float ux = SinF(a);
     const float uy = CosF(a);
     const double side = static_cast<double>(a) - kHalfPiD;
-    const float px = static_cast<float>(std::sin(side));
-    const float py = static_cast<float>(std::cos(side));
+    const float px = static_cast<float>(SinD(side));
+    const float py = static_cast<float>(CosD(side));
     const float front = anchored ? length : length / 2.0f;
     const float back = anchored ? 0.0f : length / 2.0f;
 

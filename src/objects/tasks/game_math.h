@@ -16,6 +16,16 @@ constexpr double kPiD = 3.14159;
 constexpr double kHalfPiD = 1.570795;
 constexpr double kTwoPiD = 6.28318;
 
+// The game's own sine, cosine and arc tangent: the same bits on every
+// compiler and C library (the system's differ in the last bit), within a few
+// units in the last place of the true values. Non-finite angles give NaN.
+double SinD(double a);
+double CosD(double a);
+double Atan2D(double a, double b);
+// A digest of SinF, CosF and Atan2F over a fixed set of inputs: equal on two
+// machines when their results are.
+uint64_t GameMathDigest();
+
 float SinF(float a);
 float CosF(float a);
 float Atan2F(float a, float b);  // atan2(a, b); called with (dx, dy)
