@@ -55,23 +55,6 @@ constexpr int32_t kShowerFrame = 60;
 constexpr int32_t kShowerPattern = 5;  // a ring of 32
 constexpr float kLeaveY = -80.0f;
 
-// A bullet at the boss at rest whose speed steps from `from` by `step` each
-// frame for `frames` frames along `angle` (move kind 13).
-void FireEasing(const Boss& boss, uint16_t graphic, int32_t absorbKind, float angle, float from, float step,
-                int32_t frames) {
-    EShotDesc d;
-    d.x = boss.x;
-    d.y = boss.y;
-    d.graphic = graphic;
-    d.moveKind = 13;
-    d.absorbKind = absorbKind;
-    d.p1 = angle;
-    d.p2 = from;
-    d.p3 = step;
-    d.k1 = frames;
-    InitEShot(TakeEShot(), d, true, nullptr);
-}
-
 }  // namespace
 
 Boss_Trebbit1::Boss_Trebbit1(TaskList& list) : Boss(list, kBossTrebbit) {
@@ -173,8 +156,8 @@ void Boss_Trebbit1::Rings() {
     }
     if (af % kPeriodB[l] == 1) {
         for (int32_t i = 0; i < kCountB[l]; ++i)
-            FireEasing(*this, 252, 2, 6.28318f * static_cast<float>(i) / kCountB[l] + spinB, 0.1f,
-                       (0.1f - kSpeedB[l]) / 40.0f, 40);
+            FireDecelBullet(*this, 2, 0.1f, kSpeedB[l], 40, 6.28318f * static_cast<float>(i) / kCountB[l] + spinB,
+                            252);
     }
 }
 
@@ -225,7 +208,7 @@ void Boss_Trebbit1::RainAndBursts() {
             const float f = 0.5f * static_cast<float>(q) + 1.0f;
             for (int32_t i = 0; i < nq; ++i) {
                 const float angle = (static_cast<float>(i) - 0.5f * static_cast<float>(nq - 1)) * kBurstSpacing[l] + aim;
-                FireEasing(*this, 236, 6, angle, 10.0f, (10.0f - kBurstSpeed[l] * f) / 10.0f, 10);
+                FireDecelBullet(*this, 6, 10.0f, kBurstSpeed[l] * f, 10, angle, 236);
             }
         }
     }
