@@ -1,6 +1,7 @@
 // Lavirre's fight: the phase table's set-ups, the phases she drives herself
 // (the walk into the dialogue, the music change, the defeat), the reactions
-// to the absorb gauge and the ring of her first card.
+// to the absorb gauge, the ring of her first card, and her movement: the
+// swing and pause of her non-spell attacks and the walk of her first card.
 #include "bosses/lavirre1/boss_lavirre1.h"
 
 #include <algorithm>
@@ -9,11 +10,23 @@
 #include "app/scene.h"
 #include "effects/barrier.h"
 #include "objects/bullets/eshot.h"
+#include "objects/bullets/eshot_field.h"
 #include "objects/bullets/eshot_look.h"
+#include "objects/tasks/game_math.h"
 #include "player/my_bomb.h"
 #include "stage/scene_stage.h"
 
 namespace {
+
+constexpr int kLevels = kLastEffectiveLevel + 1;
+
+// The swing and pause of both non-spell attacks.
+constexpr int32_t kSwingFrames[kLevels] = {120, 110, 100, 90, 80, 100, 90};
+constexpr int32_t kSwingPause[kLevels] = {60, 45, 30, 18, 5, 3, 2};
+
+// The waypoint walk: a step toward the ship's side, then a pause.
+constexpr int32_t kWalkStep = 60;
+constexpr int32_t kWalkPause = 90;
 
 constexpr float kClearSight = 750.0f;  // no darkness, every fading bullet in colour
 constexpr int kStage2Music = 3;
@@ -202,6 +215,49 @@ void Boss_Lavirre1::KeepPhaseRing() {
         return;
     }
     PlaceBarrier(*barrier, static_cast<float>(std::min(attackFrames, 96) + 32), x, y);
+}
+
+void Boss_Lavirre1::SwingAndPause() {
+    if (moving) return;
+    const int32_t l = EffectiveLevel();
+    if (patternFlag) {
+        const float ry = RandomSigned();
+        const float rx = RandomSigned();
+        const float s = side ? -1.0f : 1.0f;
+        MoveTo(kSwingFrames[l], 210.0f + s * (80.0f + 20.0f * rx), 120.0f + 29.0f * ry);
+        side = side ? 0 : 1;
+    } else {
+        MoveAlong(kSwingPause[l], moveTo, 2);
+    }
+    patternFlag = patternFlag ? 0 : 1;
+}
+
+void Boss_Lavirre1::WaypointWalk() {
+    if (phaseFrames == 1) {
+        for (int i = 0; i < 5; ++i) {
+            const float wx = 50.0f + 80.0f * static_cast<float>(i) + 30.0f * RandomSigned();
+            const float wy = 70.0f + 10.0f * RandomSigned();
+            waypoints[i][0] = wx;
+            waypoints[i][1] = wy;
+        }
+        waypoints[2][0] = x;
+        waypoints[2][1] = y;
+        moveTo = 2;
+        patternFlag = 1;  // the walk begins with a step
+        moving = 0;
+    }
+    if (moving) return;
+    if (patternFlag) {
+        float sx, sy;
+        ShipPosition(sx, sy);
+        int32_t next = x < sx ? moveTo + 1 : moveTo - 1;
+        if (next > 4) next = 3;
+        if (next < 0) next = 1;
+        MoveAlong(kWalkStep, next, 1);
+    } else {
+        MoveAlong(kWalkPause, moveTo, 2);
+    }
+    patternFlag = patternFlag ? 0 : 1;
 }
 
 void Boss_Lavirre1::SightWindow(float radius, float shipX, float shipY, int32_t out[4]) {

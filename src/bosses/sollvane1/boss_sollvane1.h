@@ -42,7 +42,7 @@ private:
     void RunPatterns();
     void CarryRings();
 
-    // The attacks (boss_sollvane1_attacks.cpp and boss_sollvane1_cards.cpp).
+    // The attacks, one file each under attacks/ (non-spells) and spells/.
     void AimedPairsFansAndBeam();      // attack 0
     void DashAndArrowheads();          // attack 1, card 0
     void FoldingFansAndOrbs();         // attack 2
