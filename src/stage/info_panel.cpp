@@ -34,10 +34,19 @@ void GaugePart(int cy, int width) {
     DrawImageRect(13, 160, 320, cy, std::min(width, kGaugeWidth), 100, sheet, true);
 }
 
+// The icons of a row: as many as the panel's box has room for, or past that
+// one icon with the count beside it ("x 8").
 void Icons(int cx, int count, int y) {
     KitImage icon = PictureCell(kParticles, cx, 120, 25, 25);
-    if (icon == -1) return;
-    for (int i = 0; i < count; ++i) DrawImage(float(220 + 25 * i), float(y), icon, true);
+    if (icon == -1 || count <= 0) return;
+    if (count <= kPanelIconRoom) {
+        for (int i = 0; i < count; ++i) DrawImage(float(220 + 25 * i), float(y), icon, true);
+        return;
+    }
+    DrawImage(220, float(y), icon, true);
+    KitImage times = DigitCell(kDigitsSmall, kDigitTimes);
+    if (times != -1) DrawImage(248, float(y + 3), times, true);
+    DrawNumber(count, 264, y + 3, kDigitsSmall, 14, 20, 2, kAlignLeft, false, false, 1.0f);
 }
 
 int32_t ReleaseThreshold(int character) { return character == kCharacterMorrit ? 50 : 70; }

@@ -14,6 +14,9 @@ int32_t PanelHiScoreLow(const PlayStateRecord& play, int recordMode);
 // The threshold of the next extend; -1 once all seven are used (the line
 // then stays empty).
 int32_t PanelNextExtend(int32_t extendIndex);
+// Life and bomb icons the panel's box holds in a row; a longer row shows one
+// icon and the count.
+constexpr int kPanelIconRoom = 4;
 // A counter as the panel shows it: 0..9999.
 int32_t PanelCounter(int32_t value);
 

@@ -169,10 +169,20 @@ TEST_F(RecordsPictures, ReplayMenuModes) {
     EXPECT_GT(Bright(100, 80, 640, 110), 200) << "the selected slot's line";
     EXPECT_GT(NotBlack(180, 210, 500, 226), 100) << "the faulty slot's message";
 
+    // The stage choice opens below the chosen line, or above it at the
+    // bottom of the list; the chosen line stays in view either way.
     menu.mode = kReplayStageChoice;
     menu.stageCursor.selected = 1;
+    menu.stageCursor.enabled[1] = 1;
     Draw(menu, "replay_stages");
-    EXPECT_GT(Bright(480, 130, 680, 160), 200) << "stage 2's score";
+    EXPECT_GT(Bright(100, 80, 640, 110), 200) << "the chosen replay's line";
+    EXPECT_GT(Bright(480, 170, 680, 200), 200) << "stage 2's score";
+    menu.slots[14] = full;
+    menu.slotCursor.selected = 14;
+    Draw(menu, "replay_stages_last");
+    EXPECT_GT(Bright(100, 528, 640, 558), 200) << "the chosen replay's line";
+    EXPECT_GT(Bright(480, 470, 680, 500), 200) << "stage 2's score";
+    menu.slotCursor.selected = 0;
 
     menu.viewing = 0;
     PlayState.character = 1;

@@ -113,8 +113,9 @@ protected:
     KitImage screen_ = -1, field_ = -1;
 };
 
-// Nine lives show eight icons and no bombs show none; the bomb row is the
-// bare background then.
+// Nine lives are eight in reserve, more than the box holds: one icon and the
+// count, nothing past the box's edge. Four in reserve still fit as icons. No
+// bombs show none; the bomb row is the bare background then.
 TEST_F(InfoPictures, PanelIconsAndScreens) {
     PlayStateRecord p = SamplePlay();
     Panel(p, 30000);
@@ -137,9 +138,17 @@ TEST_F(InfoPictures, PanelIconsAndScreens) {
     DrawImage(0, 0, Picture("img\\stage_back.png"), false);
     const std::string back = Pixels(screen_);
 
-    // Lives: slot 0 drawn only with 2 or more lives.
+    // Lives: slot 0 drawn only with 2 or more lives; the count beside it.
     EXPECT_GT(Diff(full, back, 800, 220, 270, 245, 295), 50);
+    EXPECT_GT(Diff(full, back, 800, 248, 270, 292, 295), 30);
+    EXPECT_EQ(Diff(full, back, 800, 320, 270, 340, 295), 0);
     EXPECT_EQ(Diff(plain, back, 800, 220, 270, 340, 295), 0);
+    PlayStateRecord four = p;
+    four.lives = 5;
+    Panel(four, 30000);
+    const std::string fourIcons = Pixels(screen_);
+    for (int i = 0; i < kPanelIconRoom; ++i) EXPECT_GT(Diff(fourIcons, back, 800, 220 + 25 * i, 270, 245 + 25 * i, 295), 50);
+    EXPECT_EQ(Diff(fourIcons, back, 800, 320, 270, 340, 295), 0);
     // Bombs: none with 0 bombs, one with 1.
     EXPECT_EQ(Diff(full, back, 800, 220, 308, 340, 333), 0);
     EXPECT_GT(Diff(plain, back, 800, 220, 308, 245, 333), 50);

@@ -3,5 +3,6 @@
 bool GenerateUiPictures(const GenContext& ctx) {
     return WriteCautionPicture(ctx) && WriteCharsPicture(ctx) && WriteBackPictures(ctx) &&
            WriteTitleLogoPicture(ctx) && WriteReportPictures(ctx) && WriteSpellResultPicture(ctx) &&
-           WriteTitleCallPictures(ctx) && WritePortraitPictures(ctx);
+           WriteTitleCallPictures(ctx) && WritePortraitPictures(ctx) &&
+           WritePanelPicture(ctx);
 }

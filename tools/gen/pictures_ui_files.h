@@ -15,3 +15,4 @@ bool WriteSpellResultPicture(const GenContext& ctx);   // img\spell_result.png
 bool WriteTitleCallPictures(const GenContext& ctx);    // img\stage_titlecall.png, img\stage_titlecall2.png
 bool WritePortraitPictures(const GenContext& ctx);     // img\c_spell.png, img\c_story.png, img\c_back.png,
                                                        // img\chara_icon.png, img\face.png
+bool WritePanelPicture(const GenContext& ctx);         // img\ui_panel.png

@@ -8,6 +8,7 @@
 enum DigitSet { kDigitsLarge = 0, kDigitsMedium = 1, kDigitsSmall = 2 };
 // Entries of a set: 0..9 the digits, then these.
 constexpr int kDigitSeparator = 10;  // thousands separator, half a digit wide
+constexpr int kDigitTimes = 12;      // the "×" sign
 constexpr int kDigitPercent = 13;    // medium set only
 
 enum DigitAlign { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2 };

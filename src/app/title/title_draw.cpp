@@ -6,6 +6,7 @@
 
 #include "app/config.h"
 #include "app/menus/digits.h"
+#include "app/menus/menu_panel.h"
 #include "app/assets/picture_table.h"
 #include "app/play_state.h"
 #include "app/title/scene_title.h"
@@ -46,6 +47,14 @@ void Percent(int value, int x, int y) {
     char text[16];
     std::snprintf(text, sizeof text, "%3d%%", value);
     ShadowGradientText(text, x, y);
+}
+
+// The key-configuration and display rows sit on a panel of their own, so the
+// logo behind them does not break up the text.
+void SettingsBacking(int m) {
+    const int alpha = Clamp255(255 - 30 * m);
+    DrawMenuPanel(76, 184, 724, 448, alpha);
+    SetBlendMode(kBlendAlpha, alpha);
 }
 
 TitleRowStyle RowStyle(const MenuCursor& cursor, int row, TitleRowStyle selectedStyle) {
@@ -203,7 +212,8 @@ void Scene_Title::DrawOptionsPanel(int /*m*/) {
     Percent(GameConfig.seVolume, 690, 230);
 }
 
-void Scene_Title::DrawKeyConfigPanel(int /*m*/) {
+void Scene_Title::DrawKeyConfigPanel(int m) {
+    SettingsBacking(m);
     int p = keyMenu.selected, q = keyMenu.previous, n = EaseStep(keyMenu);
     DrawSparkle(kSparkleB, 98, Ease(float(200 + 30 * q), float(200 + 30 * p), n), frameCount);
     for (int i = 0; i < 8; ++i)
@@ -216,7 +226,8 @@ void Scene_Title::DrawKeyConfigPanel(int /*m*/) {
     ShadowText(TextRow(21 + pendingShotType), 440, 380, white);
 }
 
-void Scene_Title::DrawDisplayPanel(int /*m*/) {
+void Scene_Title::DrawDisplayPanel(int m) {
+    SettingsBacking(m);
     int p = displayMenu.selected, q = displayMenu.previous, n = EaseStep(displayMenu);
     DrawSparkle(kSparkleB, 98, Ease(float(200 + 30 * q), float(200 + 30 * p), n), frameCount);
     for (int i = 0; i < 8; ++i)

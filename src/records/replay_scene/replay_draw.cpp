@@ -4,6 +4,7 @@
 #include "app/menus/digits.h"
 #include "app/assets/fonts.h"
 #include "app/menus/gradient_text.h"
+#include "app/menus/menu_panel.h"
 #include "app/menus/name_entry.h"
 #include "app/assets/picture_table.h"
 #include "app/play_state.h"
@@ -73,7 +74,8 @@ void Scene_Replay::DrawSlots() {
     for (int i = 0; i < kReplaySlots; ++i) {
         const bool dim = mode == kReplaySlotList && i != slotCursor.selected;
         Tint(dim ? 96 : 255);
-        DrawReplaySlotLine(slots[i], 80 + 32 * i, true);
+        DrawReplaySlotLine(slots[i], kReplaySlotTop + kReplaySlotStep * i, true);
+        DrawReplaySlotNumber(i + 1, kReplaySlotTop + kReplaySlotStep * i);
     }
     Tint(255);
 }
@@ -92,6 +94,9 @@ void Scene_Replay::DrawVeil() {
 }
 
 void Scene_Replay::DrawQuestion(const char* utf8) {
+    // The question's own box, so the slot lines behind it do not show through.
+    DrawMenuPanel(168, 176, 632, 348, std::min(40 * modeFrames + 40, 255));
+    SetBlendMode(kBlendAlpha, 255);
     Gradient(utf8, 200, 200);
     Tint(yesNo.selected == kReplayYes ? 255 : 96);
     Gradient("はい", 200, 300);
@@ -108,11 +113,22 @@ void Scene_Replay::DrawNamePanel() {
 
 void Scene_Replay::DrawStagePanel() {
     const ReplaySlotEntry& slot = slots[slotCursor.selected];
+    // The chosen replay's line stays in view: the box opens below it, or
+    // above it for the lowest lines.
+    const int rows = stageCursor.enabled[1] ? 2 : 1;
+    const int height = 40 * rows + 24;
+    const int line = kReplaySlotTop + kReplaySlotStep * slotCursor.selected;
+    int top = line + kReplaySlotStep + 4;
+    if (top + height > 592) top = line - height - 4;
+    DrawMenuPanel(100, top, 710, top + height, std::min(40 * modeFrames + 40, 255));
+    SetBlendMode(kBlendAlpha, 255);
+    Tint(255);
+    DrawReplaySlotLine(slot, line, true);  // over the veil, beside its box
     for (int i = 0; i < kReplayStages; ++i) {
         if (!stageCursor.enabled[i]) continue;
         Tint(i == stageCursor.selected ? 255 : 127);
-        DrawImage(120, float(80 + 40 * i), StageLabelCell(i + 1), true);
-        DrawScore(slot.stageScoreLow[i], 680, 90 + 40 * i, kDigitsMedium, 20, 30, true, 1.0f);
+        DrawImage(120, float(top + 12 + 40 * i), StageLabelCell(i + 1), true);
+        DrawScore(slot.stageScoreLow[i], 680, top + 22 + 40 * i, kDigitsMedium, 20, 30, true, 1.0f);
     }
     Tint(255);
 }

@@ -43,6 +43,10 @@ void ValidLine(const ReplaySlotEntry& slot, int y, bool showName) {
 
 }  // namespace
 
+void DrawReplaySlotNumber(int slot, int y) {
+    DrawNumber(slot, 88, y + 6, kDigitsSmall, 14, 20, 2, kAlignRight, false, false, 1.0f);
+}
+
 void DrawReplaySlotLine(const ReplaySlotEntry& slot, int y, bool showName) {
     switch (slot.state) {
         case ReplaySlotEntry::kEmpty: EmptyLine(y, showName); break;
