@@ -87,11 +87,17 @@ bool PlacesInRow(const FieldBackground& f, const ObjectMapRecord& r) {
 }
 
 // Insertion sort, far to near: the array is nearly sorted every frame, and it
-// allocates nothing.
+// allocates nothing. Free slots (distance 0) never move forward, so the free
+// slots after the last object are left alone. The order stays part of the
+// update, not of drawing: it decides which object waits a frame when one
+// leaves (StepObjects), so the picture must not depend on which frames were
+// drawn.
 void SortObjects(FieldBackground& f) {
+    int used = kFieldObjectSlots;
+    while (used > 0 && !f.objects[used - 1].active) --used;
     float distance[kFieldObjectSlots];
-    for (int i = 0; i < kFieldObjectSlots; ++i) distance[i] = ObjectDistance(f, f.objects[i]);
-    for (int i = 1; i < kFieldObjectSlots; ++i) {
+    for (int i = 0; i < used; ++i) distance[i] = ObjectDistance(f, f.objects[i]);
+    for (int i = 1; i < used; ++i) {
         int j = i;
         while (j > 0 && Farther(distance[j], distance[j - 1])) {
             std::swap(f.objects[j], f.objects[j - 1]);

@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-// Bends the mesh for the boss's frame count (drawing state only: nothing of
-// play depends on it).
+// The boss's frame count the mesh is bent for (drawing state only: nothing of
+// play depends on it). Cheap: the mesh itself is bent when next drawn.
 void StepSpellBackdrop(int32_t count);
-// Draws the bent mesh into the current target, opaque; leaves blend none.
+// Bends the mesh for the last step's count if it has not been yet, and draws
+// it into the current target, opaque; leaves blend none.
 void DrawSpellBackdrop();
