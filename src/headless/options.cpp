@@ -41,6 +41,13 @@ const char* const kHeadlessUsage =
     "  --draw-all          draw every frame; by default only the frames and caution\n"
     "                      steps a shot asks for are drawn (play does not depend on\n"
     "                      drawing, so the state and the shots are the same)\n"
+    "  --audio-stats FILE  capture the mix in game time (17 ms a frame) instead of\n"
+    "                      playing it, and write its peak, samples at full scale\n"
+    "                      and the peak and loudness of every ten seconds as JSON\n"
+    "  --audio-wav FILE    capture the mix the same way into a WAV file\n"
+    "  --sound             play the sound through the audio driver SDL_AUDIODRIVER\n"
+    "                      names ('disk' with SDL_DISKAUDIOFILE records it); with\n"
+    "                      --realtime, so that it keeps pace with the game\n"
     "  --help              this text\n"
     "Exit codes: 0 normal end, 255 the game failed, 2 bad options or input file\n"
     "(or a replay file that cannot be played), 1 a requested shot or state dump\n"
@@ -84,6 +91,12 @@ bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* op
             options->help = true;
         } else if (arg == "--realtime") {
             options->realtime = true;
+        } else if (arg == "--sound") {
+            options->sound = true;
+        } else if (arg == "--audio-stats") {
+            if (!value(&options->audioStatsFile)) return false;
+        } else if (arg == "--audio-wav") {
+            if (!value(&options->audioWavFile)) return false;
         } else if (arg == "--draw-all") {
             options->drawAll = true;
         } else if (arg == "--frames") {
@@ -135,6 +148,11 @@ bool ParseHeadlessOptions(int argc, const char* const* argv, HeadlessOptions* op
             *error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    const bool capture = !options->audioStatsFile.empty() || !options->audioWavFile.empty();
+    if (capture && (options->realtime || options->sound)) {
+        *error = "--audio-stats and --audio-wav capture in game time: not with --realtime or --sound";
+        return false;
     }
     return true;
 }

@@ -21,6 +21,9 @@ struct HeadlessOptions {
     bool invulnerable = false;  // --fixture invulnerable
     std::string verifyReplayFile;  // --verify-replay: play a saved replay back and check it
     bool realtime = false;
+    std::string audioStatsFile;  // --audio-stats: the captured mix measured, as JSON
+    std::string audioWavFile;    // --audio-wav: the captured mix as a WAV file
+    bool sound = false;          // --sound: through SDL's audio driver from the environment
     bool drawAll = false;     // draw every frame, not only those a shot asks for
     bool help = false;
 };

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "headless/audio_meter.h"
 #include "headless/fixtures.h"
 #include "headless/input_script.h"
 #include "headless/options.h"
 #include "headless/stage_watch.h"
 #include "headless/state_dump.h"
 #include "headless/verify_replay.h"
+#include "app/ini_file.h"
 #include "app/scene.h"
 #include "app/startup.h"
 #include "kit/kit.h"
@@ -33,16 +35,25 @@ int RunHeadless(int argc, const char* const* argv) {
         return 2;
     }
 
-    // Before SDL starts: no display and no sound device are needed.
+    // Before SDL starts: no display and (unless asked for) no sound device are needed.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!options.sound) setenv("SDL_AUDIODRIVER", "dummy", 1);
     KitOptions kit;
     kit.headless = true;
+    kit.headlessSound = options.sound;
     kit.virtualClock = !options.realtime;
     kit.messageBoxes = false;
     // Only the pictures a shot shows are ever needed on the GPU.
     kit.deferPictureUploads = !options.drawAll;
     SetKitOptions(kit);
+
+    AudioMeter meter;
+    const bool capture = !options.audioStatsFile.empty() || !options.audioWavFile.empty();
+    if (!options.audioWavFile.empty() && !meter.WriteWav(options.audioWavFile)) {
+        std::fprintf(stderr, "orrandel-headless: cannot write %s\n", options.audioWavFile.c_str());
+        return 1;
+    }
+    if (capture) SetAudioCapture([&meter](const int16_t* samples, int frames) { meter.Add(samples, frames); });
 
     int pass = 0;
     int shotsWritten = 0;
@@ -93,6 +104,15 @@ int RunHeadless(int argc, const char* const* argv) {
     SetShipInvulnerable(false);
     SetFrameHooks({});
     SetCautionFadeHooks({});
+    SetAudioCapture({});
+    if (!meter.Finish()) {
+        std::fprintf(stderr, "orrandel-headless: cannot write %s\n", options.audioWavFile.c_str());
+        outputFailed = true;
+    }
+    if (!options.audioStatsFile.empty() && !WriteFileReplacing(options.audioStatsFile, meter.Json())) {
+        std::fprintf(stderr, "orrandel-headless: cannot write %s\n", options.audioStatsFile.c_str());
+        outputFailed = true;
+    }
 
     size_t shotsMissing =
         options.shots.size() + options.cautionShots.size() - static_cast<size_t>(shotsWritten);

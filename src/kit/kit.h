@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ using KitModel = int;
 
 struct KitOptions {
     bool headless = false;        // offscreen video, dummy audio (set by the runner)
+    // A headless run that still plays its sound through the audio driver the
+    // environment names (SDL_AUDIODRIVER; "disk" records it to a file).
+    bool headlessSound = false;
     bool virtualClock = false;    // GetTimeMs only moves when WaitMs is called
     bool messageBoxes = true;     // false: questions answer No, notices are only logged
     bool singleInstance = false;  // KitStart fails while another instance runs
@@ -146,6 +150,13 @@ int StopSound(KitSound sound);
 bool IsSoundPlaying(KitSound sound);
 int SetSoundVolume(int volume, KitSound sound);     // 0..255
 int SetSoundLoopPoint(int ms, KitSound sound);      // sample-exact
+
+// Capturing the mix instead of playing it (the headless runner, tests): set
+// before the first sound loads, with the virtual clock. No audio device opens;
+// each WaitMs hands that much time of the mixed output (interleaved stereo,
+// 44100 Hz) to the sink, in order. An empty function ends the capture.
+using AudioCapture = std::function<void(const int16_t* samples, int frames)>;
+void SetAudioCapture(AudioCapture capture);
 
 // ---------------------------------------------------------------------------
 // Input

@@ -42,6 +42,18 @@ TEST(HeadlessOptions, ReadsEveryOption) {
     EXPECT_FALSE(o.drawAll) << "only the shots are drawn unless asked";
 }
 
+TEST(HeadlessOptions, CapturesTheMixOrPlaysIt) {
+    HeadlessOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--audio-stats", "a.json", "--audio-wav", "a.wav"}, &o, &error)) << error;
+    EXPECT_EQ(o.audioStatsFile, "a.json");
+    EXPECT_EQ(o.audioWavFile, "a.wav");
+    EXPECT_FALSE(o.sound);
+    ASSERT_TRUE(Parse({"--sound", "--realtime"}, &o, &error)) << error;
+    EXPECT_TRUE(o.sound);
+    EXPECT_TRUE(o.audioStatsFile.empty());
+}
+
 TEST(HeadlessOptions, NamesEveryFixture) {
     const std::pair<const char*, BulletFixture> names[] = {{"gallery", BulletFixture::kGallery},
                                                            {"rain", BulletFixture::kRain},
@@ -83,6 +95,9 @@ TEST(HeadlessOptions, RefusesWhatItDoesNotKnow) {
         {"--fast"}, {"frames"}, {"--frames"}, {"--frames", "0"}, {"--frames", "12x"},
         {"--frames", "-3"}, {"--shot", "10"}, {"--shot", "x:a.png"}, {"--shot", "5:"},
         {"--input"}, {"--frames", "99999999999"}, {"--fixture"}, {"--fixture", "nope"}, {"--verify-replay"},
+        {"--audio-stats"}, {"--audio-wav"},
+        // The capture runs on game time, the sound device on the real clock.
+        {"--audio-stats", "a.json", "--realtime"}, {"--audio-wav", "a.wav", "--sound"},
     };
     for (const auto& args : bad) {
         HeadlessOptions o;

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "kit/kit.h"
 
@@ -17,6 +19,8 @@ AudioMixer& Mixer() {
 SDL_AudioDeviceID g_device = 0;
 bool g_openFailed = false;
 bool g_ownsSubsystem = false;
+AudioCapture g_capture;
+int64_t g_captureOwed = 0;  // ms x sample rate not yet mixed, below one frame
 
 void PullSamples(void*, Uint8* stream, int bytes) {
     // SDL holds the device lock while it calls us.
@@ -46,9 +50,13 @@ AudioMixer& MixerAccess::mixer() { return Mixer(); }
 
 void EnsureAudioDevice() {
     ForgetDeviceIfSdlQuit();
-    if (g_device != 0 || g_openFailed) return;
-    // A headless run is never heard, whatever the environment says.
-    if (GetKitOptions().headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // A capture takes every sample itself; a device would pull some away.
+    if (g_device != 0 || g_openFailed || g_capture) return;
+    // A headless run is never heard, whatever the environment says, unless
+    // it asks to be.
+    const KitOptions& options = GetKitOptions();
+    if (options.headless && !options.headlessSound)
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         g_openFailed = true;
         return;
@@ -79,4 +87,24 @@ void CloseAudioDevice() {
     if (g_ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_ownsSubsystem = false;
     g_openFailed = false;
+}
+
+void SetAudioCapture(AudioCapture capture) {
+    g_capture = std::move(capture);
+    g_captureOwed = 0;
+}
+
+void AdvanceAudioCapture(int ms) {
+    if (!g_capture || ms <= 0) return;
+    g_captureOwed += static_cast<int64_t>(ms) * AudioMixer::kSampleRate;
+    int64_t frames = g_captureOwed / 1000;
+    g_captureOwed %= 1000;
+    constexpr int kBlock = 1024;
+    static int16_t block[2 * kBlock];
+    while (frames > 0) {
+        const int n = static_cast<int>(std::min<int64_t>(frames, kBlock));
+        Mixer().Mix(block, n);
+        g_capture(block, n);
+        frames -= n;
+    }
 }

@@ -18,7 +18,7 @@ void Accumulate(int32_t* dst, const int16_t* in, int64_t samples, int32_t volume
 
 }  // namespace
 
-AudioMixer::AudioMixer() {
+AudioMixer::AudioMixer(int lookAheadFrames) : limiter_(lookAheadFrames) {
     // Enough for any device buffer, so mixing normally never allocates.
     accumulator_.reserve(2 * 8192);
     streamBlock_.resize(2 * kStreamBlockFrames);
@@ -161,6 +161,5 @@ void AudioMixer::Mix(int16_t* out, int frames) {
         for (Voice& voice : sound.voices)
             if (voice.playing) MixVoice(sound, voice, frames);
     }
-    for (size_t i = 0; i < accumulator_.size(); ++i)
-        out[i] = static_cast<int16_t>(std::clamp<int32_t>(accumulator_[i], -32768, 32767));
+    limiter_.Process(accumulator_.data(), out, frames);
 }

@@ -1,13 +1,15 @@
 // Mixes the loaded sounds into one 44100 Hz 16-bit stereo stream. Knows
 // nothing of the audio device: the caller serialises access (the kit holds the
 // device lock) and pulls samples with Mix. A sound either holds its samples
-// or is streamed: decoded block by block as it plays.
+// or is streamed: decoded block by block as it plays. The sum goes through
+// the master limiter, so it never clips.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "kit/audio/master_limiter.h"
 #include "kit/audio/sound_stream.h"
 
 class AudioMixer {
@@ -15,7 +17,9 @@ public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kMaxVolume = 255;
 
-    AudioMixer();
+    // lookAheadFrames: the limiter's (0 mixes without delay: each frame out
+    // is the sum of that frame).
+    explicit AudioMixer(int lookAheadFrames = MasterLimiter::kLookAheadFrames);
 
     // samples: interleaved left/right frames. Returns the sound's id (ids are
     // never reused), or -1 for an empty sound or maxPlays below 1.
@@ -37,8 +41,10 @@ public:
     // past the end loops to the start.
     bool SetLoopPoint(int sound, int ms);
 
-    // Writes frames stereo frames (2 * frames samples) of the mixed output.
+    // Writes frames stereo frames (2 * frames samples) of the mixed output,
+    // latencyFrames() behind the voices.
     void Mix(int16_t* out, int frames);
+    int latencyFrames() const { return limiter_.latencyFrames(); }
 
 private:
     struct Voice {
@@ -67,4 +73,5 @@ private:
     std::vector<int32_t> accumulator_;
     std::vector<int16_t> streamBlock_;  // a streamed voice's frames before mixing
     uint64_t playCounter_ = 0;
+    MasterLimiter limiter_;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "kit/audio/audio_device.h"
 #include "kit/kit.h"
 
 namespace {
@@ -25,6 +26,7 @@ void WaitMs(int ms) {
     if (ms <= 0) return;
     if (GetKitOptions().virtualClock) {
         g_virtualMs += ms;
+        AdvanceAudioCapture(ms);
         return;
     }
     const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(ms);

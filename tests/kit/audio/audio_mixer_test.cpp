@@ -8,6 +8,10 @@
 
 namespace {
 
+// The voice tests mix without the limiter's look-ahead, so each frame out is
+// the sum of that same frame; the limiter has tests of its own.
+constexpr int kNoDelay = 0;
+
 // A sound whose frame i holds (i + 1, -(i + 1)), so any sample tells which
 // frame it came from.
 std::vector<int16_t> Ramp(int frames) {
@@ -102,7 +106,7 @@ TEST(AudioMixerTest, StreamedSoundsMixLikeHeldOnes) {
         EXPECT_EQ(streamedOut, heldOut) << "chunk " << chunk;
         EXPECT_EQ(source->cursors, 2) << "one cursor per voice, kept between plays";
     }
-    AudioMixer mixer;
+    AudioMixer mixer(kNoDelay);
     EXPECT_EQ(mixer.AddStream(nullptr, 3), -1);
     EXPECT_EQ(mixer.AddStream(std::make_shared<RampSource>(0), 3), -1);
     EXPECT_EQ(mixer.AddStream(std::make_shared<RampSource>(10), 0), -1);
@@ -117,7 +121,7 @@ TEST(AudioMixerTest, LoopContinuesAtLoopPointWithoutGap) {
     const Case cases[] = {{-1, 0}, {0, 0}, {1, 44}, {2, 88}, {10, 0}};
     for (const Case& c : cases) {
         for (int chunk : {37, 100, 7}) {
-            AudioMixer mixer;
+            AudioMixer mixer(kNoDelay);
             const int sound = mixer.AddSound(Ramp(100), 3);
             if (c.loopMs >= 0) {
                 ASSERT_TRUE(mixer.SetLoopPoint(sound, c.loopMs));
@@ -136,7 +140,7 @@ TEST(AudioMixerTest, LoopContinuesAtLoopPointWithoutGap) {
 
 TEST(AudioMixerTest, PlayWithoutLoopEndsInSilence) {
     for (int chunk : {37, 50}) {  // 50 ends the sound exactly at a buffer's end
-        AudioMixer mixer;
+        AudioMixer mixer(kNoDelay);
         const int sound = mixer.AddSound(Ramp(100), 3);
         mixer.Play(sound, false, true);
         const std::vector<int> left = MixLeft(mixer, 100, chunk);
@@ -147,7 +151,7 @@ TEST(AudioMixerTest, PlayWithoutLoopEndsInSilence) {
 }
 
 TEST(AudioMixerTest, AtMostMaxPlaysOverlapAndTheOldestIsTakenOver) {
-    AudioMixer mixer;
+    AudioMixer mixer(kNoDelay);
     const int sound = mixer.AddSound(Ramp(1000), 3);
     mixer.Play(sound, false, true);  // A
     MixLeft(mixer, 10);
@@ -160,7 +164,7 @@ TEST(AudioMixerTest, AtMostMaxPlaysOverlapAndTheOldestIsTakenOver) {
 }
 
 TEST(AudioMixerTest, ResumeGoesOnWhereThePlayStopped) {
-    AudioMixer mixer;
+    AudioMixer mixer(kNoDelay);
     const int sound = mixer.AddSound(Ramp(100), 1);
     EXPECT_FALSE(mixer.IsPlaying(sound));
     mixer.Play(sound, false, false);  // never played: starts at the top
@@ -183,34 +187,23 @@ TEST(AudioMixerTest, ResumeGoesOnWhereThePlayStopped) {
     EXPECT_EQ(MixLeft(mixer, 1).front(), 1);
 }
 
-TEST(AudioMixerTest, VolumeScalesLinearlyAndMixClips) {
+TEST(AudioMixerTest, VolumeScalesLinearly) {
     struct Case {
         int volume;
         int expected;  // 1000 at this volume
     };
     const Case cases[] = {{255, 1000}, {128, 501}, {1, 3}, {0, 0}, {300, 1000}, {-4, 0}};
     for (const Case& c : cases) {
-        AudioMixer mixer;
+        AudioMixer mixer(kNoDelay);
         const int sound = mixer.AddSound(Constant(10, 1000), 3);
         mixer.SetVolume(sound, c.volume);
         mixer.Play(sound, false, true);
         EXPECT_EQ(MixLeft(mixer, 1).front(), c.expected) << "volume " << c.volume;
     }
-
-    AudioMixer mixer;
-    const int loud = mixer.AddSound(Constant(10, 30000), 3);
-    const int quiet = mixer.AddSound(Constant(10, -30000), 3);
-    mixer.Play(loud, false, true);
-    mixer.Play(loud, false, true);
-    EXPECT_EQ(MixLeft(mixer, 1).front(), 32767);
-    mixer.Stop(loud);
-    mixer.Play(quiet, false, true);
-    mixer.Play(quiet, false, true);
-    EXPECT_EQ(MixLeft(mixer, 1).front(), -32768);
 }
 
 TEST(AudioMixerTest, StopEndsEveryPlayOfOneSoundOnly) {
-    AudioMixer mixer;
+    AudioMixer mixer(kNoDelay);
     const int a = mixer.AddSound(Constant(100, 10), 3);
     const int b = mixer.AddSound(Constant(100, 1), 3);
     mixer.Play(a, true, true);
@@ -224,7 +217,7 @@ TEST(AudioMixerTest, StopEndsEveryPlayOfOneSoundOnly) {
 }
 
 TEST(AudioMixerTest, BadIdsAndEmptySoundsAreRefused) {
-    AudioMixer mixer;
+    AudioMixer mixer(kNoDelay);
     EXPECT_EQ(mixer.AddSound({}, 3), -1);
     EXPECT_EQ(mixer.AddSound(Ramp(10), 0), -1);
     const int sound = mixer.AddSound(Ramp(10), 3);
