@@ -157,13 +157,6 @@ public:
     void MoveAlong(int32_t frames, int32_t index, int32_t mode);
     // Sets the velocity of the move in progress; once per frame in Update.
     void MoveStep();
-    // The mid-bosses' sidestep toward the ship's side, every frame of the
-    // attack: one draw for the step's length, a second for its height when
-    // a new step starts (a decelerating move of `frames`).
-    void SidestepTowardShip(float base, float spread, int32_t frames);
-    // The mid-bosses' way out, every frame of their exit: still until
-    // `showerFrame`, the items of `pattern` then, and up and away after.
-    void ExitWithShower(int32_t showerFrame, int32_t pattern);
 
     // Called first by every DrawUnit: life bar, absorb bar, spell banner, timer.
     void DrawBossHud();

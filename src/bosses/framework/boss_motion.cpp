@@ -1,14 +1,6 @@
 // Moving a boss: a decelerating move to a point, walks between stored
 // waypoints, and the per-frame velocity of the move in progress.
-#include <algorithm>
-
-#include "app/scene.h"
 #include "bosses/framework/boss.h"
-#include "kit/kit.h"
-#include "objects/enemies/enemy_drops.h"
-#include "objects/tasks/game_math.h"
-#include "player/my_ship.h"
-#include "stage/scene_stage.h"
 
 void Boss::MoveTo(int32_t frames, float tx, float ty) {
     waypoints[0][0] = x;
@@ -60,26 +52,5 @@ void Boss::MoveStep() {
     if (moveFrame >= n) {
         vx = vy = 0.0f;
         moving = 0;
-    }
-}
-
-void Boss::SidestepTowardShip(float base, float spread, int32_t frames) {
-    const Character* ship = CurrentStage != nullptr ? CurrentStage->ship : nullptr;
-    const float dir = ship != nullptr && ship->x > x ? 1.0f : -1.0f;
-    // Drawn every frame, even while a step is under way: replays count on it.
-    const float r = static_cast<float>(Random(100)) / 100.0f;
-    const float tx = std::clamp((spread * r + base) * dir + x, 20.0f, 400.0f);
-    if (moving) return;
-    const float ty = 70.0f + 30.0f * RandomSigned();
-    MoveTo(frames, tx, ty);
-}
-
-void Boss::ExitWithShower(int32_t showerFrame, int32_t pattern) {
-    if (attackFrames < showerFrame) {
-        vx = vy = 0.0f;
-    } else if (attackFrames == showerFrame) {
-        DropItems(*this, pattern);
-    } else {
-        vy = -2.0f;
     }
 }

@@ -1,37 +1,11 @@
 // Quorrel's fight: the drop on her thread, her sidestep during attack 0, back
 // to the middle for attack 1, where she hangs still, then the climb away with
-// its shower of items. The sidestep's table has a column per effective level
-// (L0..L6), read when used.
+// its shower of items.
 #include "bosses/quorrel1/boss_quorrel1.h"
 
-#include "objects/tasks/game_math.h"
 #include "player/my_bomb.h"
 
-namespace {
-
-constexpr int kLevels = kLastEffectiveLevel + 1;
-
-// The sidestep of attack 0.
-constexpr float kStepBase[kLevels] = {30, 35, 40, 50, 60, 70, 70};
-constexpr float kStepSpread[kLevels] = {15, 25, 40, 55, 70, 80, 90};
-constexpr int32_t kStepFrames[kLevels] = {90, 77, 65, 55, 47, 40, 35};
-
-// The exit: she waits a second, showers the items and climbs off the top.
-constexpr int32_t kShowerFrame = 60;
-constexpr int32_t kShowerPattern = 5;  // a ring of 32
-constexpr float kLeaveY = -80.0f;
-
-}  // namespace
-
-Boss_Quorrel1::Boss_Quorrel1(TaskList& list) : Boss(list, kBossQuorrel) {
-    x = 210.0f;
-    y = -100.0f;
-    phaseCount = kPhaseCount;
-    flags = 0;
-    spinA = RandomSigned() * kPi;
-    spinB = RandomSigned() * kPi;
-    MoveTo(90, 210.0f, 120.0f);
-}
+Boss_Quorrel1::Boss_Quorrel1(TaskList& list) : MidBoss(list, kBossQuorrel) {}
 
 void Boss_Quorrel1::SetupAttack() {
     AttackParams p;
@@ -78,13 +52,12 @@ void Boss_Quorrel1::Update() {
             MoveStep();
             break;
         case 1: {
-            const int32_t l = EffectiveLevel();
-            SidestepTowardShip(kStepBase[l], kStepSpread[l], kStepFrames[l]);
+            Sidestep();
             MoveStep();
             break;
         }
         case 4:
-            ExitWithShower(kShowerFrame, kShowerPattern);
+            ShowerAndLeave();
             break;
         default:  // 3: she hangs still
             break;
@@ -96,5 +69,5 @@ void Boss_Quorrel1::Update() {
 void Boss_Quorrel1::Exit() {
     // The webs and spirals the attack's own waves missed go at once.
     if (attackFrames == 1) ClearingWave(kBombSweep, 30, false);
-    if (y < kLeaveY) AdvancePhase();
+    if (OffTheTop()) AdvancePhase();
 }

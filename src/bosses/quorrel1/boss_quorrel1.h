@@ -6,29 +6,16 @@
 
 #include <cstdint>
 
-#include "bosses/framework/boss.h"
+#include "bosses/framework/mid_boss.h"
 #include "objects/enemies/enemy_base.h"
 
-class Boss_Quorrel1 : public Boss {
+class Boss_Quorrel1 : public MidBoss {
 public:
     explicit Boss_Quorrel1(TaskList& list);
 
     void Update() override;
     void DrawUnit() override;
-    double HitRadius() override { return 40.0; }
-    void DrawSpellBackground() override {}
     void SetupAttack() override;
-    bool IsStageBoss() override { return false; }
-    int32_t PhaseTableSize() override { return kPhaseCount; }
-    int32_t CurrentPhaseKind() override { return PhaseKindAt(kPhases, kPhaseCount); }
-
-    static constexpr int32_t kPhaseCount = 6;
-    static constexpr int32_t kPhases[kPhaseCount] = {kPhaseIntroOnAttackClock, kPhaseNonSpell, kPhaseIntro,
-                                                     kPhaseNonSpell, kPhasePause, kPhaseScripted};
-
-    // Drawn at construction and never read again; the two draws keep the
-    // random sequence the same as the other mid-boss's.
-    float spinA, spinB;
 
 private:
     void Exit();

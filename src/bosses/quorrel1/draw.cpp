@@ -13,15 +13,7 @@ void Boss_Quorrel1::DrawUnit() {
         DrawRectangle(tx, 0, tx + 1, top, MakeColor(255, 255, 255), true);
     }
     SetBlendMode(kBlendNone, 255);
-    int cell;
-    if (phaseIndex == 0 && count < 50) {
-        cell = 3 + (count / 6) % 2;
-    } else if (phaseIndex == 4 && attackFrames >= 40) {
-        cell = 5;
-    } else {
-        static constexpr int kIdle[4] = {0, 1, 0, 2};
-        cell = kIdle[(count / 10) % 4];
-    }
+    const int cell = SpriteCell();
     const KitImage picture = PictureCell("img\\b_quorrel.png", 120 * (cell % 3), 120 * (cell / 3), 120, 120);
     DrawImage(static_cast<float>(static_cast<int>(x) - 49), static_cast<float>(static_cast<int>(y) - 49), picture,
               true);

@@ -1,37 +1,11 @@
 // Trebbit's fight: entrance, the attacks' set-up, the sidestep of attack 1,
-// then the exit with its shower of items. The sidestep's table has a column
-// per effective level (L0..L6), read when used.
+// then the exit with its shower of items.
 #include "bosses/trebbit1/boss_trebbit1.h"
 
 #include "app/play_state.h"
-#include "objects/tasks/game_math.h"
 #include "player/my_bomb.h"
 
-namespace {
-
-constexpr int kLevels = kLastEffectiveLevel + 1;
-
-// The sidestep of attack 1.
-constexpr float kStepBase[kLevels] = {30, 35, 40, 50, 60, 70, 70};
-constexpr float kStepSpread[kLevels] = {15, 25, 40, 55, 70, 80, 90};
-constexpr int32_t kStepFrames[kLevels] = {90, 77, 65, 55, 47, 40, 35};
-
-// The exit: it waits a second, showers the items and flies off the top.
-constexpr int32_t kShowerFrame = 60;
-constexpr int32_t kShowerPattern = 5;  // a ring of 32
-constexpr float kLeaveY = -80.0f;
-
-}  // namespace
-
-Boss_Trebbit1::Boss_Trebbit1(TaskList& list) : Boss(list, kBossTrebbit) {
-    x = 210.0f;
-    y = -100.0f;
-    phaseCount = kPhaseCount;
-    flags = 0;
-    spinA = RandomSigned() * kPi;
-    spinB = RandomSigned() * kPi;
-    MoveTo(90, 210.0f, 120.0f);
-}
+Boss_Trebbit1::Boss_Trebbit1(TaskList& list) : MidBoss(list, kBossTrebbit) {}
 
 void Boss_Trebbit1::SetupAttack() {
     const int32_t d = PlayState.difficulty;
@@ -77,13 +51,12 @@ void Boss_Trebbit1::Update() {
             MoveStep();
             break;
         case 3: {
-            const int32_t l = EffectiveLevel();
-            SidestepTowardShip(kStepBase[l], kStepSpread[l], kStepFrames[l]);
+            Sidestep();
             MoveStep();
             break;
         }
         case 4:
-            ExitWithShower(kShowerFrame, kShowerPattern);
+            ShowerAndLeave();
             break;
         default:
             break;
@@ -106,5 +79,5 @@ void Boss_Trebbit1::Update() {
 void Boss_Trebbit1::Exit() {
     // Whatever the attack's own waves left (spirits included) goes at once.
     if (attackFrames == 1) CreateBomb(kBombSweep, x, y, 30);
-    if (y < kLeaveY) AdvancePhase();
+    if (OffTheTop()) AdvancePhase();
 }

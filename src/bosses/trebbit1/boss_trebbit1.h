@@ -4,27 +4,16 @@
 
 #include <cstdint>
 
-#include "bosses/framework/boss.h"
+#include "bosses/framework/mid_boss.h"
 #include "objects/enemies/enemy_base.h"
 
-class Boss_Trebbit1 : public Boss {
+class Boss_Trebbit1 : public MidBoss {
 public:
     explicit Boss_Trebbit1(TaskList& list);
 
     void Update() override;
     void DrawUnit() override;
-    double HitRadius() override { return 40.0; }
-    void DrawSpellBackground() override {}
     void SetupAttack() override;
-    bool IsStageBoss() override { return false; }
-    int32_t PhaseTableSize() override { return kPhaseCount; }
-    int32_t CurrentPhaseKind() override { return PhaseKindAt(kPhases, kPhaseCount); }
-
-    static constexpr int32_t kPhaseCount = 6;
-    static constexpr int32_t kPhases[kPhaseCount] = {kPhaseIntroOnAttackClock, kPhaseNonSpell, kPhaseIntro,
-                                                     kPhaseNonSpell, kPhasePause, kPhaseScripted};
-
-    float spinA, spinB;  // turning base angles of the two rings of attack 0
 
 private:
     void Exit();

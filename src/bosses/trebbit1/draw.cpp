@@ -5,15 +5,7 @@
 
 void Boss_Trebbit1::DrawUnit() {
     DrawBossHud();
-    int cell;
-    if (phaseIndex == 0 && count < 50) {
-        cell = 3 + (count / 6) % 2;
-    } else if (phaseIndex == 4 && attackFrames >= 40) {
-        cell = 5;
-    } else {
-        static constexpr int kIdle[4] = {0, 1, 0, 2};
-        cell = kIdle[(count / 10) % 4];
-    }
+    const int cell = SpriteCell();
     const KitImage picture = PictureCell("img\\b_trebbit.png", 80 * (cell % 3), 80 * (cell / 3), 80, 80);
     SetBlendMode(kBlendNone, 255);
     DrawImage(static_cast<float>(static_cast<int>(x) - 29), static_cast<float>(static_cast<int>(y) - 29), picture,
