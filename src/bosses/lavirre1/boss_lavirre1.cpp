@@ -8,9 +8,9 @@
 
 #include "app/play_state.h"
 #include "app/scene.h"
+#include "bosses/framework/boss_patterns.h"
 #include "effects/barrier.h"
 #include "objects/bullets/eshot.h"
-#include "objects/bullets/eshot_field.h"
 #include "objects/bullets/eshot_look.h"
 #include "objects/tasks/game_math.h"
 #include "player/my_bomb.h"
@@ -234,30 +234,11 @@ void Boss_Lavirre1::SwingAndPause() {
 
 void Boss_Lavirre1::WaypointWalk() {
     if (phaseFrames == 1) {
-        for (int i = 0; i < 5; ++i) {
-            const float wx = 50.0f + 80.0f * static_cast<float>(i) + 30.0f * RandomSigned();
-            const float wy = 70.0f + 10.0f * RandomSigned();
-            waypoints[i][0] = wx;
-            waypoints[i][1] = wy;
-        }
-        waypoints[2][0] = x;
-        waypoints[2][1] = y;
-        moveTo = 2;
+        LayWaypointRow(*this, 5, 50.0f, 80.0f, 30.0f, 70.0f, 10.0f);
         patternFlag = 1;  // the walk begins with a step
         moving = 0;
     }
-    if (moving) return;
-    if (patternFlag) {
-        float sx, sy;
-        ShipPosition(sx, sy);
-        int32_t next = x < sx ? moveTo + 1 : moveTo - 1;
-        if (next > 4) next = 3;
-        if (next < 0) next = 1;
-        MoveAlong(kWalkStep, next, 1);
-    } else {
-        MoveAlong(kWalkPause, moveTo, 2);
-    }
-    patternFlag = patternFlag ? 0 : 1;
+    WalkTowardShip(*this, 4, kWalkStep, kWalkPause);
 }
 
 void Boss_Lavirre1::SightWindow(float radius, float shipX, float shipY, int32_t out[4]) {

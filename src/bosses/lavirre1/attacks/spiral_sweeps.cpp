@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kLevels = kLastEffectiveLevel + 1;
-constexpr float kPiF = 3.14159f;
 
 // Attack 0: a spiral laid from the aim during each swing, bursting out later.
 constexpr float kRate[kLevels] = {1.6f, 2.2f, 2.8f, 3.3f, 4.0f, 3.2f, 3.6f};
@@ -48,7 +47,7 @@ void Boss_Lavirre1::SpiralSweeps() {
     const int32_t last = static_cast<int32_t>(static_cast<float>(m + 1) * kRate[s]);
     const float span = kEnd[s] + 0.1f * static_cast<float>(phaseWork) - kStart[s];
     for (int32_t n = first; n < last; ++n) {
-        const float a = g * (kStart[s] + span * static_cast<float>(n) / static_cast<float>(total)) * kPiF + aimAngle;
+        const float a = g * (kStart[s] + span * static_cast<float>(n) / static_cast<float>(total)) * kPi + aimAngle;
         const uint16_t graphic = SpiralGraphic(side != 0, n);
         const int32_t absorbKind = (graphic == 113 || graphic == 114) ? 3 : (l < 4 ? 1 : 0);
         for (int32_t k = 0; k < kPerStep[s]; ++k)

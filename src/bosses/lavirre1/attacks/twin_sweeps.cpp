@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kLevels = kLastEffectiveLevel + 1;
-constexpr float kPiF = 3.14159f;
 
 // Attack 2: two sweeps turning apart.
 constexpr float kRate2[kLevels] = {0.2f, 0.4f, 0.5f, 0.6f, 0.7f, 0.7f, 0.7f};
@@ -41,7 +40,7 @@ void Boss_Lavirre1::TwinSweeps() {
             const bool odd = n % 2 != 0;
             const uint16_t graphic = i < 0 ? (odd ? 108 : 107) : (odd ? 114 : 113);
             const int32_t absorbKind = i < 0 ? (l < 4 ? 1 : 0) : 3;
-            const float turn = kEnd2[s] * static_cast<float>(n) / static_cast<float>(total) * kPiF;
+            const float turn = kEnd2[s] * static_cast<float>(n) / static_cast<float>(total) * kPi;
             for (int32_t k = 0; k < kPerStep2[s]; ++k) {
                 const float angle = fi * turn + aimAngle + fi * 0.035f * static_cast<float>(k);
                 FireLavirreShot(x, y,

@@ -4,19 +4,17 @@
 #include <algorithm>
 
 #include "app/play_state.h"
-#include "app/scene.h"
 #include "bosses/lavirre1/boss_lavirre1.h"
 #include "kit/kit.h"
 #include "objects/bullets/eshot_field.h"
 #include "objects/tasks/game_math.h"
+#include "objects/tasks/stage_room.h"
 #include "objects/tasks/task_list.h"
-#include "stage/scene_stage.h"
 
 namespace {
 
 constexpr int kLevels = kLastEffectiveLevel + 1;
 constexpr int kDifficulties = 6;
-constexpr float kPiF = 3.14159f;
 
 // The blind eyes: the interval and how far wear and time shorten it.
 constexpr int32_t kEyeInterval[kLevels] = {130, 110, 90, 90, 75, 60, 50};
@@ -25,11 +23,6 @@ constexpr int32_t kEyeShortening[kLevels] = {15, 13, 11, 10, 9, 8, 7};
 // The bird waves by difficulty: a cycle split into parts.
 constexpr int32_t kCycle[kDifficulties] = {600, 480, 420, 520, 500, 600};
 constexpr int32_t kParts[kDifficulties] = {3, 3, 3, 4, 4, 5};
-
-TaskList* Enemies() {
-    if (CurrentStage == nullptr || !CurrentStage->lists.Created()) return nullptr;
-    return &CurrentStage->lists[kListEnemy];
-}
 
 }  // namespace
 
@@ -46,14 +39,14 @@ void Boss_Lavirre1::BlindEyes() {
     const float r1 = RandomSigned();
     const float r2 = RandomSigned();
     const float rr = 160.0f + 20.0f * r1;
-    const float th = r2 * kPiF;
+    const float th = r2 * kPi;
     const int32_t l = EffectiveLevel();
     const int32_t t1 = kEyeShortening[l];
     const int32_t maxHp = std::max(attack.maxHp, 1);
     const int32_t limit = std::max(attack.timeLimit, 1);
     const int32_t interval = kEyeInterval[l] - ((maxHp - hp) * t1) / maxHp - (t1 * phaseFrames) / limit;
     if (interval < patternCounter) {
-        if (TaskList* enemies = Enemies())
+        if (TaskList* enemies = StageList(kListEnemy))
             Spawn<Lavirre1_BlindLove>(*enemies, this, l, x, y, 210.0f + rr * SinF(th), 90.0f + rr * CosF(th) / 2.4f,
                                       phaseWork % 2 == 0);
         phaseWork += 1;
@@ -63,7 +56,7 @@ void Boss_Lavirre1::BlindEyes() {
 }
 
 void Boss_Lavirre1::Bird(float bx, float by, float speed, float heading, bool variant) {
-    if (TaskList* enemies = Enemies())
+    if (TaskList* enemies = StageList(kListEnemy))
         Spawn<Lavirre1_Bird1>(*enemies, this, bx, by, speed, heading, static_cast<int32_t>(PlayState.difficulty),
                               variant);
 }
@@ -79,7 +72,7 @@ void Boss_Lavirre1::BirdWaves() {
         for (int32_t j = 1; j <= n; ++j) {
             const float ra = RandomSigned();
             const float rb = RandomSigned();
-            Bird(x + dx, y, 2.0f + 0.4f * rb, sign * (0.05f * ra + 0.14f) * kPiF, j % 2 == 0);
+            Bird(x + dx, y, 2.0f + 0.4f * rb, sign * (0.05f * ra + 0.14f) * kPi, j % 2 == 0);
         }
     };
     switch (part) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kPiF = 3.14159f;
-
 // Spell card 3, easier variant: a cage every CP frames (L0..L3).
 constexpr int32_t kCagePeriod[4] = {90, 85, 80, 75};
 
@@ -31,6 +29,6 @@ void Boss_Lavirre1::HumanCages() {
     const bool fromLeft = w > cp;
     const float s = fromLeft ? 1.0f : -1.0f;
     Spawn<Lavirre1_HumanCage1>(CurrentStage->lists[kListEnemy], this, fromLeft ? -20.0f : 440.0f, 100.0f + 40.0f * r2,
-                               (0.56f * s + 0.2f * r1) * kPiF, phaseWork % 2 == 0, l);
+                               (0.56f * s + 0.2f * r1) * kPi, phaseWork % 2 == 0, l);
     phaseWork += 1;
 }

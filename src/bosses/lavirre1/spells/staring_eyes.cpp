@@ -11,12 +11,6 @@
 #include "objects/tasks/task_list.h"
 #include "stage/scene_stage.h"
 
-namespace {
-
-constexpr float kPiF = 3.14159f;
-
-}  // namespace
-
 void Boss_Lavirre1::StaringEyes() {
     if (CurrentStage == nullptr || !CurrentStage->lists.Created()) return;
     TaskList& enemies = CurrentStage->lists[kListEnemy];
@@ -57,8 +51,8 @@ void Boss_Lavirre1::StaringEyes() {
         const int32_t n = five ? 5 : 3;
         const float aim = AimAngleFrom(x, y);
         for (int32_t j = 0; j < n; ++j) {
-            const float heading = five ? static_cast<float>(j - 2) * (g + 0.13f) * kPiF
-                                       : static_cast<float>(j - 1) * (g + 0.18f) * kPiF;
+            const float heading = five ? static_cast<float>(j - 2) * (g + 0.13f) * kPi
+                                       : static_cast<float>(j - 1) * (g + 0.18f) * kPi;
             Spawn<Lavirre1_IllStared2>(enemies, this, x, y, f, aim + heading, 0.942477f, level, j % 2 == 0);
         }
     }
