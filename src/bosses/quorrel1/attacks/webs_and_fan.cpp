@@ -1,8 +1,8 @@
 // Quorrel's first attack: webs from four posts, inner and outer in turn, and
 // an aimed fan, while she sidesteps. Tables have a column per effective level
 // (L0..L6), read when used.
+#include "bosses/framework/boss_patterns.h"
 #include "bosses/quorrel1/boss_quorrel1.h"
-#include "objects/bullets/eshot.h"
 #include "objects/bullets/eshot_field.h"
 #include "objects/tasks/game_math.h"
 #include "objects/tasks/stage_room.h"
@@ -48,15 +48,7 @@ void Boss_Quorrel1::WebsAndFan() {
         const int32_t n = kFanCount[l];
         for (int32_t j = 0; j < n; ++j) {
             const float a = aim + (static_cast<float>(j) - static_cast<float>(n - 1) / 2.0f) * kFanSpacing[l];
-            EShotDesc d;
-            d.x = x;
-            d.y = y;
-            d.vx = kFanSpeed[l] * SinF(a);
-            d.vy = kFanSpeed[l] * CosF(a);
-            d.graphic = 115;
-            d.moveKind = 0;
-            d.absorbKind = 2;
-            InitEShot(TakeEShot(), d, true, nullptr);
+            FireShot(BulletAlong(x, y, kFanSpeed[l], a, 115, 0, 2));
         }
     }
 }
