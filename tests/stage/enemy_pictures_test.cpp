@@ -110,7 +110,9 @@ TEST_F(EnemyPictures, EveryClassAliveFiringAndExploding) {
         const float x = e->x, y = e->y;
         EXPECT_GT(Shoot(std::string("enemy_") + c.name, x, y), 150) << "at " << x << ", " << y;
         // The fire cart fills its 75-pixel reach.
-        if (c.id == 2011) EXPECT_GT(Shoot("enemy_kasya1_wide", x, y, 60), 60 * 60);
+        if (c.id == 2011) {
+            EXPECT_GT(Shoot("enemy_kasya1_wide", x, y, 60), 60 * 60);
+        }
         e->Kill(false);
         e->Destroy(1);
         for (int i = 0; i < 8; ++i) Frame();
