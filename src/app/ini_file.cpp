@@ -8,6 +8,10 @@
 
 namespace {
 
+// A profile holds a few short keys (and whatever lines a user added); a file
+// of megabytes is not one.
+constexpr size_t kProfileFileMaxBytes = size_t{1} << 20;
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string_view Trim(std::string_view s) {
@@ -48,7 +52,7 @@ bool SplitKeyValue(std::string_view line, std::string_view* key, std::string_vie
 bool ProfileFile::Load(const std::string& nativePath) {
     lines_.clear();
     std::string data;
-    if (!ReadWholeFile(nativePath, &data)) return false;
+    if (!ReadWholeFile(nativePath, &data, kProfileFileMaxBytes)) return false;
     size_t start = 0;
     while (start < data.size()) {
         size_t end = data.find('\n', start);

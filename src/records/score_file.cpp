@@ -10,6 +10,7 @@
 
 #include "app/ini_file.h"
 #include "kit/kit.h"
+#include "kit/system/file_read.h"
 #include "kit/system/paths.h"
 #include "kit/text/text_encoding.h"
 
@@ -78,17 +79,14 @@ ScoreDataRecord ScoreData = DefaultScoreData();
 void ResetScore() { ScoreData = DefaultScoreData(); }
 
 bool LoadScore() {
-    std::FILE* in = std::fopen(NativePath(kScorePath).c_str(), "rb");
-    if (!in) return false;
+    // Anything but a readable file (a directory, a pipe) is as good as missing.
+    std::string bytes;
+    if (!ReadFileStart(NativePath(kScorePath), &bytes, sizeof(ScoreDataRecord))) return false;
     // A short file with a good header replaces only the start of the block;
     // the rest keeps what is in memory (the defaults at start-up).
     ScoreDataRecord loaded = ScoreData;
-    size_t got = std::fread(&loaded, 1, sizeof loaded, in);
-    // A file that opens but cannot be read (a directory) is as good as missing.
-    const bool readFailed = std::ferror(in) != 0;
-    std::fclose(in);
-    if (readFailed) return false;
-    if (got >= 8 && loaded.size == kScoreFileSize && loaded.version == kScoreFileVersion) {
+    std::memcpy(&loaded, bytes.data(), bytes.size());
+    if (bytes.size() >= 8 && loaded.size == kScoreFileSize && loaded.version == kScoreFileVersion) {
         ScoreData = loaded;
         return true;
     }

@@ -1,11 +1,14 @@
 // Loading, freeing and unscrambling the data packs.
 #include "app/data/data_pack.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "app/data/pack_keys.h"
+#include "kit/system/file_read.h"
 #include "kit/system/paths.h"
 
 DataPack Packs[kPackCount];
@@ -18,18 +21,16 @@ uint32_t ReadU32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-long FileSize(std::FILE* file) {
-    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
-    long size = std::ftell(file);
-    if (std::fseek(file, 0, SEEK_SET) != 0) return -1;
-    return size;
-}
+// Packs hold the stage scripts, dialogues, camera paths and object maps: far
+// less than this, which bounds what a damaged or endless file may take.
+constexpr size_t kPackFileMaxBytes = size_t{64} << 20;
 
-// Reads up to n bytes; false only for a real read error. Reaching the end of
-// the file is not an error: a truncated pack keeps zeros where bytes are missing.
-bool ReadOrEnd(std::FILE* file, void* buffer, size_t n) {
-    size_t got = std::fread(buffer, 1, n, file);
-    return got == n || !std::ferror(file);
+// Copies up to n bytes from *at onwards; a pack cut short keeps zeros where
+// bytes are missing (the destination starts zeroed).
+void TakeOrEnd(std::string_view bytes, size_t& at, void* out, size_t n) {
+    const size_t got = at < bytes.size() ? std::min(n, bytes.size() - at) : 0;
+    if (got > 0) std::memcpy(out, bytes.data() + at, got);
+    at += got;
 }
 
 struct PackInfo {
@@ -44,19 +45,16 @@ constexpr PackInfo kPackInfo[kPackCount] = {
     {"dat\\objmap.dat", kObjMapPackKey, sizeof(kObjMapPackKey) - 1},
 };
 
-bool LoadPackFrom(DataPack& pack, std::FILE* file) {
-    // An entry can never be larger than the file that holds it; a damaged
-    // size must not make us allocate gigabytes.
-    long fileSize = FileSize(file);
-    if (fileSize < 0) return false;
-
+bool LoadPackFrom(DataPack& pack, std::string_view bytes) {
+    if (bytes.size() < 2) return false;
+    size_t at = 0;
     uint8_t countBytes[2];
-    if (std::fread(countBytes, 1, 2, file) != 2) return false;
+    TakeOrEnd(bytes, at, countBytes, 2);
     int count = countBytes[0] | countBytes[1] << 8;
     if (count == 0 || count > kPackSlots) return false;
 
     uint8_t directory[kPackSlots * kDirectoryRecordBytes] = {};
-    if (!ReadOrEnd(file, directory, size_t(count) * kDirectoryRecordBytes)) return false;
+    TakeOrEnd(bytes, at, directory, size_t(count) * kDirectoryRecordBytes);
     for (int i = 0; i < count; ++i) {
         const uint8_t* record = directory + i * kDirectoryRecordBytes;
         PackEntry& entry = pack.entries[i];
@@ -67,11 +65,13 @@ bool LoadPackFrom(DataPack& pack, std::FILE* file) {
 
     for (int i = 0; i < count; ++i) {
         PackEntry& entry = pack.entries[i];
-        if (entry.size > static_cast<unsigned long>(fileSize)) return false;
+        // An entry can never be larger than the file that holds it; a damaged
+        // size must not make us allocate gigabytes.
+        if (entry.size > bytes.size()) return false;
         // At least one byte, so a loaded empty entry still has data to point at.
         entry.data = static_cast<uint8_t*>(std::calloc(entry.size ? entry.size : 1, 1));
         if (!entry.data) return false;
-        if (!ReadOrEnd(file, entry.data, entry.size)) return false;
+        TakeOrEnd(bytes, at, entry.data, entry.size);
         entry.flags |= kPackLoaded;
     }
     pack.count = static_cast<uint16_t>(count);
@@ -82,10 +82,9 @@ bool LoadPackFrom(DataPack& pack, std::FILE* file) {
 
 bool LoadPack(DataPack& pack, const char* path) {
     FreePack(pack, false);
-    std::FILE* file = std::fopen(NativePath(path).c_str(), "rb");
-    if (!file) return false;
-    bool ok = LoadPackFrom(pack, file);
-    std::fclose(file);
+    std::string bytes;
+    if (!ReadWholeFile(NativePath(path), &bytes, kPackFileMaxBytes)) return false;
+    const bool ok = LoadPackFrom(pack, bytes);
     if (!ok) FreePack(pack, false);
     return ok;
 }

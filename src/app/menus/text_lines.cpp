@@ -1,8 +1,9 @@
 #include "app/menus/text_lines.h"
 
-#include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "kit/system/file_read.h"
 #include "kit/system/paths.h"
 
 namespace {
@@ -24,8 +25,10 @@ void StoreLine(char* row, const unsigned char* line, int length) {
 }  // namespace
 
 int ReadTextLines(const char* gamePath, TextLineRow* rows, int maxRows) {
-    std::FILE* file = std::fopen(NativePath(gamePath).c_str(), "rb");
-    if (!file) return -1;
+    // Only the first lines count: a file of any length is read no further
+    // than its start.
+    std::string text;
+    if (!ReadFileStart(NativePath(gamePath), &text, kTextFileMaxBytes)) return -1;
     std::memset(rows, 0, sizeof(TextLineRow) * size_t(maxRows > 0 ? maxRows : 0));
 
     // Only the first bytes of a line matter; one spare byte shows whether a
@@ -39,19 +42,17 @@ int ReadTextLines(const char* gamePath, TextLineRow* rows, int maxRows) {
         length = 0;
         overlong = false;
     };
-    for (int c; row < maxRows && (c = std::fgetc(file)) != EOF;) {
+    for (size_t i = 0; row < maxRows && i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\n') {
             if (length > 0 && line[length - 1] == '\r' && !overlong) --length;
             finishLine();
         } else if (length < int(sizeof(line))) {
-            line[length++] = static_cast<unsigned char>(c);
+            line[length++] = c;
         } else {
             overlong = true;
         }
     }
     if (row < maxRows && length > 0) finishLine();  // last line without a line feed
-    // A directory in the file's place opens but cannot be read.
-    const bool readFailed = std::ferror(file) != 0;
-    std::fclose(file);
-    return readFailed ? -1 : row;
+    return row;
 }

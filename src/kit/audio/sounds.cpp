@@ -20,6 +20,8 @@ namespace {
 
 // Sounds longer than this are streamed.
 constexpr double kStreamedSeconds = 10.0;
+// Hours of compressed sound: more than any track, and a bound on what one file may take.
+constexpr size_t kSoundFileMaxBytes = size_t{64} << 20;
 
 int Result(bool ok) { return ok ? 0 : -1; }
 
@@ -31,7 +33,7 @@ void LogSoundFault(std::string_view path, const std::string& whatUtf8) {
 
 KitSound LoadSoundFile(std::string_view path, int maxPlays) {
     std::string bytes;
-    if (!ReadWholeFile(NativePath(path), &bytes)) return -1;
+    if (!ReadWholeFile(NativePath(path), &bytes, kSoundFileMaxBytes)) return -1;
     OggProbe probe;
     if (!ProbeOggVorbis(bytes, &probe)) return -1;
     if (!SaneSampleRate(probe.rate)) {

@@ -18,6 +18,9 @@
 
 namespace {
 
+// Far beyond any picture of the sizes the header check lets through, compressed.
+constexpr size_t kPictureFileMaxBytes = size_t{64} << 20;
+
 // Handles are index + 1 and never reused, so a stale handle stays invalid.
 // Never destroyed: a program leaving without KitEnd must not call GL during exit.
 std::vector<ImageRecord>& g_images = *new std::vector<ImageRecord>;
@@ -98,7 +101,7 @@ void ReleaseAllImages() {
 std::shared_ptr<GpuTexture> LoadPictureTexture(std::string_view path) {
     if (!GlContextAlive()) return nullptr;
     std::string bytes;
-    if (!ReadWholeFile(NativePath(path), &bytes)) return nullptr;
+    if (!ReadWholeFile(NativePath(path), &bytes, kPictureFileMaxBytes)) return nullptr;
     SDL_Surface* rgba = DecodePicture(bytes);
     if (!rgba) return nullptr;
     auto texture = MakeGpuTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
@@ -109,7 +112,7 @@ std::shared_ptr<GpuTexture> LoadPictureTexture(std::string_view path) {
 KitImage LoadImageFile(std::string_view path) {
     if (!GlContextAlive()) return -1;
     auto bytes = std::make_shared<std::string>();
-    if (!ReadWholeFile(NativePath(path), bytes.get())) return -1;
+    if (!ReadWholeFile(NativePath(path), bytes.get(), kPictureFileMaxBytes)) return -1;
     SDL_Surface* rgba = DecodePicture(*bytes);
     if (!rgba) return -1;
     ImageRecord record;
