@@ -2,13 +2,14 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <string>
 
 #include "app/input.h"
 #include "app/play_state.h"
 #include "kit/system/paths.h"
 #include "records/replay_file.h"
 #include "records/replay_format.h"
+#include "records/replay_reader.h"
 #include "records/replay_stage_files.h"
 
 namespace {
@@ -35,10 +36,9 @@ std::string_view Runs(std::string_view input) {
 void CheckPlayback(int slotIndex, uint16_t playMode, int stages, const StageFiles& files, bool mustPlay) {
     static InputRecord& record = *new InputRecord;
     ReplaySlotEntry entry;
-    {
-        std::ifstream in(NativePath(ReplayFilePath(slotIndex + 1)), std::ios::binary);
-        if (!ReadReplayHeader(in, entry)) std::abort();  // a replay we saved is listed as sound
-    }
+    std::string bytes;
+    if (!ReadReplayFileBytes(NativePath(ReplayFilePath(slotIndex + 1)), bytes) || !ReadReplayHeader(bytes, entry))
+        std::abort();  // a replay we saved is listed as sound
     for (int stage = 1; stage <= stages; ++stage) {
         PlayState = PlayStateRecord{};
         PlayState.playMode = 2;

@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -17,6 +15,7 @@
 #include "app/startup.h"
 #include "kit/kit.h"
 #include "records/replay_check.h"
+#include "records/replay_reader.h"
 #include "records/replay_stage_files.h"
 #include "stage/scene_stage.h"
 
@@ -120,20 +119,13 @@ private:
     int nextScene_ = kSceneQuit;
 };
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 }  // namespace
 
 int RunReplayVerification(const HeadlessOptions& options) {
     const std::string& file = options.verifyReplayFile;
     std::string bytes, problem;
     Verification v;
-    if (!ReadWholeFile(file, bytes)) {
+    if (!ReadReplayFileBytes(file, bytes)) {
         std::fprintf(stderr, "orrandel-headless: cannot read %s\n", file.c_str());
         return 2;
     }

@@ -11,6 +11,7 @@
 #include "kit/system/paths.h"
 #include "kit/text/text_encoding.h"
 #include "records/replay_log.h"
+#include "records/replay_reader.h"
 #include "records/replay_stage_files.h"
 #include "records/score_file.h"
 
@@ -60,7 +61,9 @@ ReplaySlotEntry EntryOf(const ReplaySaveInfo& info) {
 // would refuse the replay, and it must not take the place of a sound one.
 bool JoinSnapshot(std::string& out, int stage) {
     std::string bytes;
-    if (!ReadGameFile(StageSnapshotPath(stage), bytes) || bytes.size() < sizeof(StageSnapshot)) return false;
+    if (!ReadGameFileStart(StageSnapshotPath(stage), bytes, sizeof(StageSnapshot)) ||
+        bytes.size() < sizeof(StageSnapshot))
+        return false;
     StageSnapshot snapshot;
     std::memcpy(&snapshot, bytes.data(), sizeof snapshot);
     if (!StageSnapshotFits(snapshot)) return false;
@@ -71,7 +74,8 @@ bool JoinSnapshot(std::string& out, int stage) {
 bool JoinInput(std::string& out, int stage, int32_t& runCount) {
     std::string bytes;
     StageInputHeader header;
-    if (!ReadGameFile(StageInputPath(stage), bytes) || !ParseStageInput(bytes, header)) return false;
+    if (!ReadGameFileStart(StageInputPath(stage), bytes, kStageInputFileMaxBytes) || !ParseStageInput(bytes, header))
+        return false;
     out.append(bytes, 0, sizeof header + 4 * static_cast<size_t>(header.runCount));
     runCount = header.runCount;
     return true;
@@ -141,21 +145,6 @@ bool SaveReplaySteps(int slotIndex, const ReplaySaveInfo& info, ReplaySaveLog& l
 
 void LogFault(const char* utf8) { LogLine(Utf8ToSjis(utf8)); }
 
-// The start snapshot of each stored stage, read from just behind the stage
-// table, is one the game can hold (playback refuses any other).
-bool StoredSnapshotsFit(std::istream& stream, const int32_t (&runCounts)[kReplayStages], int stages) {
-    const std::istream::pos_type tableEnd = stream.tellg();
-    int64_t offset = 0;
-    for (int s = 0; s < stages; ++s) {
-        StageSnapshot snapshot;
-        stream.seekg(tableEnd + static_cast<std::streamoff>(offset));
-        if (!stream.read(reinterpret_cast<char*>(&snapshot), sizeof snapshot) || !StageSnapshotFits(snapshot))
-            return false;
-        offset += ReplayStageBytes(runCounts[s]);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool GatherReplaySaveInfo(ReplaySaveInfo& info) {
@@ -197,60 +186,27 @@ bool SaveReplay(int slotIndex, const ReplaySaveInfo& info, ReplaySlotEntry& slot
     return saved;
 }
 
-bool ReadReplayHeader(std::istream& stream, ReplaySlotEntry& entry) {
-    auto faulty = [&](const char* line) {
-        LogFault(line);
+bool ReadReplayHeader(std::string_view bytes, ReplaySlotEntry& entry) {
+    ReplayContents contents;
+    ReplayFault fault;
+    if (!ReadReplayContents(bytes, contents, &fault)) {
+        LogFault(fault.logLine);
         entry.state = ReplaySlotEntry::kFaulty;
         return false;
-    };
-    ReplayHeader h;
-    // A file too short for a header is not a replay of this version.
-    if (!stream.read(reinterpret_cast<char*>(&h), sizeof h)) return faulty("バージョン違いのリプレイが確認されました。\n");
-    if (const char* fault = ReplayHeaderFault(h)) return faulty(fault);
-
-    constexpr const char* kDamaged = "リプレイデータの破損が確認されました。\n";
+    }
+    const ReplayHeader& h = contents.header;
     ReplaySlotEntry e;
-    int64_t expected = static_cast<int64_t>(sizeof h);
-    int32_t runCounts[kReplayStages] = {};
     if (h.playMode == 0) {
-        StageTable table;
-        if (!stream.read(reinterpret_cast<char*>(&table), sizeof table)) return faulty(kDamaged);
-        std::memcpy(runCounts, table.runCount, sizeof runCounts);
-        expected += static_cast<int64_t>(sizeof table);
-        for (int s = 1; s <= StagesStored(h.stage); ++s) {
-            if (table.runCount[s - 1] < 0 || table.runCount[s - 1] > kInputRecordRuns) return faulty(kDamaged);
-            expected += ReplayStageBytes(table.runCount[s - 1]);
+        for (int i = 0; i < kReplayStages; ++i) {
+            e.stageScoreLow[i] = contents.table.stageScoreLow[i];
+            e.stageScoreHigh[i] = contents.table.stageScoreHigh[i];
         }
-        for (int i = 0; i < 2; ++i) {
-            e.stageScoreLow[i] = table.stageScoreLow[i];
-            e.stageScoreHigh[i] = table.stageScoreHigh[i];
-        }
-        e.finalScoreLow = table.finalScoreLow;
-        e.finalScoreHigh = table.finalScoreHigh;
+        e.finalScoreLow = contents.table.finalScoreLow;
+        e.finalScoreHigh = contents.table.finalScoreHigh;
     } else {
-        PracticeBlock block;
-        if (!stream.read(reinterpret_cast<char*>(&block), sizeof block)) return faulty(kDamaged);
-        if (block.runCount < 0 || block.runCount > kInputRecordRuns) return faulty(kDamaged);
-        // A practice is of stage 1 or 2; playback refuses any other.
-        if (h.stage < 1 || h.stage > kReplayStages) return faulty(kDamaged);
-        expected += static_cast<int64_t>(sizeof block + sizeof(StageInputHeader)) + 4 * int64_t{block.runCount};
-        e.finalScoreLow = block.finalScoreLow;
-        e.finalScoreHigh = block.finalScoreHigh;
+        e.finalScoreLow = contents.practice.finalScoreLow;
+        e.finalScoreHigh = contents.practice.finalScoreHigh;
     }
-    // A file cut short would fail only at playback; the list shows it as faulty now.
-    const std::istream::pos_type here = stream.tellg();
-    if (here != std::istream::pos_type(-1)) {
-        stream.seekg(0, std::ios::end);
-        const std::istream::pos_type end = stream.tellg();
-        stream.seekg(here);
-        if (end != std::istream::pos_type(-1) && static_cast<int64_t>(end) < expected) return faulty(kDamaged);
-        // So would a shot type or a stage's start that the game cannot hold.
-        if (h.shotType > 2 || (h.playMode == 0 && !StoredSnapshotsFit(stream, runCounts, StagesStored(h.stage))))
-            return faulty(kDamaged);
-        stream.clear();
-        stream.seekg(here);
-    }
-
     e.state = ReplaySlotEntry::kValid;
     e.version = h.version;
     e.date = h.date;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
+#include <string_view>
 
 #include "records/replay_format.h"
 
@@ -45,7 +45,7 @@ bool GatherReplaySaveInfo(ReplaySaveInfo& info);
 // On success the slot entry gets the saved data.
 bool SaveReplay(int slotIndex, const ReplaySaveInfo& info, ReplaySlotEntry& slot);
 
-// Reads a replay file's header and its stage table or practice block into
-// the entry. A damaged file marks the entry faulty (with a line in the kit's
-// log) and returns false; it never throws.
-bool ReadReplayHeader(std::istream& stream, ReplaySlotEntry& entry);
+// Fills the entry from a replay file's bytes (its header and its stage table
+// or practice block) when the whole file is one playback accepts. Any other
+// marks the entry faulty, with a line in the kit's log, and returns false.
+bool ReadReplayHeader(std::string_view bytes, ReplaySlotEntry& entry);

@@ -42,11 +42,14 @@ StageSnapshot MakeStageSnapshot() {
 
 bool StageSnapshotFits(const StageSnapshot& s) {
     // A damaged file must not put the run outside what the game indexes or
-    // draws (the extend index picks a threshold; lives and bombs are icons).
+    // draws (the extend index picks a threshold; lives and bombs are icons),
+    // nor below what play only ever adds to. Play adds to the counters and
+    // the score without overflowing, stopping at the top.
     constexpr int32_t kExtendCount = static_cast<int32_t>(std::size(kExtendThresholds));
     return !(s.scoreLow < 0 || s.scoreLow >= 100000000 || s.scoreHigh < 0 || s.lives < 0 || s.lives > 9 ||
              s.bombs < 0 || s.bombs > 8 || s.gauge < 0 || s.gauge > 50000 || s.extendIndex < 0 ||
-             s.extendIndex > kExtendCount);
+             s.extendIndex > kExtendCount || s.releaseCount < 0 || s.graze < 0 || s.gaugeItems < 0 ||
+             s.enemiesDestroyed < 0);
 }
 
 bool RestoreStageSnapshot(const StageSnapshot& s) {
@@ -87,8 +90,8 @@ bool ParseStageInput(std::string_view bytes, StageInputHeader& header) {
     return true;
 }
 
-bool ReadGameFile(const std::string& gamePath, std::string& bytes) {
-    return ReadWholeFile(NativePath(gamePath), &bytes);
+bool ReadGameFileStart(const std::string& gamePath, std::string& bytes, size_t maxBytes) {
+    return ReadFileStart(NativePath(gamePath), &bytes, maxBytes);
 }
 
 bool EnsureGameFolder(const char* gamePath) {

@@ -114,7 +114,10 @@ const char* ReplayHeaderFault(const ReplayHeader& header);
 // runs it counts are not all there.
 bool ParseStageInput(std::string_view bytes, StageInputHeader& header);
 
-// The whole file at a game path; false when it cannot be read.
-bool ReadGameFile(const std::string& gamePath, std::string& bytes);
+// The first maxBytes bytes (at most) of the file at a game path; false when it
+// cannot be read.
+bool ReadGameFileStart(const std::string& gamePath, std::string& bytes, size_t maxBytes);
+// A stage input file of a full record: nothing past it is read.
+constexpr size_t kStageInputFileMaxBytes = sizeof(StageInputHeader) + 4 * size_t{kInputRecordRuns};
 // Creates a folder below the working directory if it is missing.
 bool EnsureGameFolder(const char* gamePath);

@@ -1,13 +1,13 @@
 #include "records/replay_stage_files.h"
 
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "app/ini_file.h"
 #include "app/play_state.h"
 #include "kit/kit.h"
 #include "kit/system/paths.h"
+#include "records/replay_reader.h"
 #include "stage/play_state_reset.h"
 
 namespace {
@@ -22,46 +22,6 @@ bool WriteGameFile(const std::string& gamePath, std::string_view bytes) {
 template <typename T>
 void Append(std::string& bytes, const T& value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-template <typename T>
-bool ReadExact(std::istream& in, T* values, size_t count) {
-    in.read(reinterpret_cast<char*>(values), static_cast<std::streamsize>(sizeof(T) * count));
-    return static_cast<bool>(in);
-}
-
-// Playback of one stage, read whole before anything of the play state changes.
-struct LoadedStage {
-    ReplayHeader header;
-    int32_t runCount = 0;
-    StageSnapshot snapshot;   // full game
-    PracticeBlock practice;   // practice
-};
-
-bool ReadReplayStage(std::istream& in, int stage, LoadedStage& out, InputRun* runs) {
-    if (!ReadExact(in, &out.header, 1) || ReplayHeaderFault(out.header)) return false;
-    const ReplayHeader& h = out.header;
-    if (h.shotType > 2) return false;
-    if (h.playMode == 1) {
-        if (h.stage < 1 || h.stage > kReplayStages) return false;
-        if (!ReadExact(in, &out.practice, 1)) return false;
-        out.runCount = out.practice.runCount;
-    } else {
-        StageTable table;
-        if (!ReadExact(in, &table, 1)) return false;
-        // Only stages the run reached carry data.
-        const int stagesStored = h.stage < kReplayStages ? h.stage : kReplayStages;
-        if (stage < 1 || stage > stagesStored) return false;
-        for (int s = 1; s < stage; ++s) {
-            if (table.runCount[s - 1] < 0 || table.runCount[s - 1] > kInputRecordRuns) return false;
-            in.seekg(ReplayStageBytes(table.runCount[s - 1]), std::ios::cur);
-        }
-        if (!ReadExact(in, &out.snapshot, 1)) return false;
-        out.runCount = table.runCount[stage - 1];
-    }
-    if (out.runCount < 0 || out.runCount > kInputRecordRuns) return false;
-    StageInputHeader skipped;
-    return ReadExact(in, &skipped, 1) && ReadExact(in, runs, static_cast<size_t>(out.runCount));
 }
 
 std::string g_playbackFile;  // "" : the slot's own file
@@ -114,7 +74,7 @@ bool WriteStageInput(InputRecord& record, int stage) {
 
 bool ReadStageInputHeader(int stage, StageInputHeader& header) {
     std::string bytes;
-    return StageFileNumber(stage) && ReadGameFile(StageInputPath(stage), bytes) && ParseStageInput(bytes, header);
+    return StageFileNumber(stage) && ReadGameFileStart(StageInputPath(stage), bytes, kStageInputFileMaxBytes) && ParseStageInput(bytes, header);
 }
 
 int32_t StageInputCount(int stage) {
@@ -128,18 +88,17 @@ bool LoadReplayStage(InputRecord& record, ReplayStageSettings& settings) {
     ClearInputRecord(record);
     PlayStateRecord& p = PlayState;
     if (g_playbackFile.empty() && (p.replaySlot < 1 || p.replaySlot > kReplaySlots)) return false;
-    std::ifstream in(g_playbackFile.empty() ? NativePath(ReplayFilePath(p.replaySlot)) : g_playbackFile,
-                     std::ios::binary);
-    if (!in) return false;
-
-    LoadedStage loaded;
-    if (!ReadReplayStage(in, p.stage, loaded, record.runs) ||
-        (loaded.header.playMode == 0 && !RestoreStageSnapshot(loaded.snapshot))) {
-        // A damaged replay plays nothing rather than part of its input.
-        ClearInputRecord(record);
+    std::string bytes;
+    ReplayContents contents;
+    if (!ReadReplayFileBytes(g_playbackFile.empty() ? NativePath(ReplayFilePath(p.replaySlot)) : g_playbackFile,
+                             bytes) ||
+        !ReadReplayContents(bytes, contents, nullptr))
         return false;
-    }
-    const ReplayHeader& h = loaded.header;
+    const ReplayHeader& h = contents.header;
+    // A practice plays its own stage; a full game the chosen one, if the run reached it.
+    const ReplayStageData* stage = FindReplayStage(contents, h.playMode == 1 ? h.stage : p.stage);
+    if (!stage || (h.playMode == 0 && !RestoreStageSnapshot(stage->snapshot))) return false;
+    std::memcpy(record.runs, bytes.data() + stage->runsOffset, sizeof(InputRun) * static_cast<size_t>(stage->runCount));
     p.difficulty = h.difficulty;
     p.character = h.character;
     std::memcpy(settings.buttonMasks, h.buttonMasks, sizeof settings.buttonMasks);
@@ -147,7 +106,7 @@ bool LoadReplayStage(InputRecord& record, ReplayStageSettings& settings) {
     settings.playMode = h.playMode;
     if (h.playMode == 1) {
         p.stage = h.stage;
-        p.stageStartTime = loaded.practice.stageStartTime;
+        p.stageStartTime = contents.practice.stageStartTime;
         p.lives = 6;
     }
     p.stageScoreLow = p.stageScoreHigh = 0;

@@ -22,12 +22,16 @@
 #include "app/data/text_table.h"
 #include "app/ini_file.h"
 #include "app/menus/text_lines.h"
+#include "app/play_state.h"
 #include "app/startup_test_support.h"
 #include "bosses/spell_cards/spell_records.h"
 #include "headless/input_script.h"
+#include "headless/verify_replay.h"
 #include "kit/kit.h"
 #include "kit/system/file_read.h"
+#include "kit/system/paths.h"
 #include "records/replay_format.h"
+#include "records/replay_reader.h"
 #include "records/replay_stage_files.h"
 #include "records/score_file.h"
 
@@ -62,6 +66,22 @@ const Case kCases[] = {
      [] {
          DataPack pack;
          return !LoadPack(pack, "dat\\stage.dat");
+     }},
+    {"rpy/tamvel_replay01.rpy",
+     [] {
+         std::string bytes;
+         auto record = std::make_unique<InputRecord>();
+         ReplayStageSettings settings;
+         PlayState.playMode = 2;
+         PlayState.replaySlot = 1;
+         PlayState.stage = 1;
+         return !ReadReplayFileBytes(NativePath(ReplayFilePath(1)), bytes) && !LoadReplayStage(*record, settings);
+     }},
+    {"replay.rpy",
+     [] {
+         HeadlessOptions options;
+         options.verifyReplayFile = "replay.rpy";
+         return RunReplayVerification(options) == 2;
      }},
     {"model_base/field_main.mqo", [] { return LoadModel("model_base\\field_main.mqo") == -1; }},
     {"model_object/field_rice.x", [] { return LoadModel("model_object\\field_rice.x") == -1; }},

@@ -4,14 +4,14 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "kit/system/paths.h"
 #include "kit/text/text_encoding.h"
+#include "records/replay_check.h"
 #include "records/replay_stage_files.h"
 #include "stage/play_state_reset.h"
 #include "replay_test_support.h"
@@ -133,9 +133,8 @@ TEST_F(ReplayFileTest, PracticeSaveHasTheBlockAndOneInputFile) {
         std::memcpy(bytes.data() + 118, &stage, sizeof stage);
         replaytest::WriteFile("rpy/tamvel_replay15.rpy", bytes);
         apptest::LogTail log;
-        std::ifstream in("rpy/tamvel_replay15.rpy", std::ios::binary);
         ReplaySlotEntry entry;
-        EXPECT_FALSE(ReadReplayHeader(in, entry));
+        EXPECT_FALSE(ReadReplayHeader(bytes, entry));
         EXPECT_EQ(entry.state, ReplaySlotEntry::kFaulty);
         EXPECT_TRUE(log.Has("リプレイデータの破損が確認されました。")) << log.Text();
         EXPECT_FALSE(LoadReplayStage(*record, settings));
@@ -188,7 +187,10 @@ TEST_F(ReplayFileTest, AMissingOrDamagedStageFileFailsTheSaveAndKeepsTheOldRepla
     EXPECT_FALSE(GatherReplaySaveInfo(info));
 }
 
-TEST_F(ReplayFileTest, DamagedHeadersAreRefusedWithTheirMessages) {
+// A file the replay list marks faulty, playback refuses and the headless
+// runner's replay check calls unplayable (its exit code 2); a sound one all
+// three take.
+TEST_F(ReplayFileTest, DamagedReplaysAreRefusedByTheListPlaybackAndTheCheckAlike) {
     ReplaySaveInfo info = FullGame({300, 100}, 2);
     ReplaySlotEntry saved;
     ASSERT_TRUE(SaveReplay(0, info, saved));
@@ -205,7 +207,9 @@ TEST_F(ReplayFileTest, DamagedHeadersAreRefusedWithTheirMessages) {
     };
     const char* kDamaged = "リプレイデータの破損が確認されました。";
     // Header, table, then stage 1: snapshot, input header, runs.
-    const size_t stage2Snapshot = 120 + 32 + 52 + 28 + 4 * static_cast<size_t>(At<int32_t>(good, 144));
+    const size_t stage1Input = 120 + 32 + 52;
+    const size_t stage2Snapshot = stage1Input + 28 + 4 * static_cast<size_t>(At<int32_t>(good, 144));
+    const size_t stage2Input = stage2Snapshot + 52;
     const std::vector<Case> cases = {
         {"version", patched(64, int32_t{1305112}), "バージョン違いのリプレイが確認されました。"},
         {"shorter than a header", good.substr(0, 100), "バージョン違いのリプレイが確認されました。"},
@@ -219,31 +223,56 @@ TEST_F(ReplayFileTest, DamagedHeadersAreRefusedWithTheirMessages) {
         {"run count past the end", patched(144, At<int32_t>(good, 144) + 1), kDamaged},
         {"file cut short", good.substr(0, good.size() - 1), kDamaged},
         // Values the game cannot hold, which playback refuses, so the list does too.
-        {"shot type", patched(92, uint8_t{3}), kDamaged},
+        {"shot type 3", patched(92, uint8_t{3}), kDamaged},
+        {"shot type 255", patched(92, uint8_t{255}), kDamaged},
         {"stage 2's bombs", patched(stage2Snapshot + 16, int32_t{-150994944}), kDamaged},
         {"stage 2's gauge", patched(stage2Snapshot + 32, int32_t{50001}), kDamaged},
+        // Counters play only adds to.
+        {"stage 1's graze", patched(152 + 20, int32_t{-1}), kDamaged},
+        {"stage 2's gauge items", patched(stage2Snapshot + 24, int32_t{INT32_MIN}), kDamaged},
+        {"stage 2's enemies destroyed", patched(stage2Snapshot + 40, int32_t{-7}), kDamaged},
+        {"stage 1's releases", patched(152 + 8, int32_t{-2}), kDamaged},
+        // A full game that ended in no stage holds nothing to play.
+        {"full game of stage 0", patched(118, uint16_t{0}), kDamaged},
+        // Each stage's own input header counts what the table says.
+        {"stage 1's input count", patched(stage1Input + 16, At<int32_t>(good, 144) - 1), kDamaged},
+        {"stage 2's input count", patched(stage2Input + 16, At<int32_t>(good, 148) + 1), kDamaged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         apptest::LogTail log;
-        std::istringstream in(c.bytes);
         ReplaySlotEntry entry;
-        EXPECT_FALSE(ReadReplayHeader(in, entry));
+        EXPECT_FALSE(ReadReplayHeader(c.bytes, entry));
         EXPECT_EQ(entry.state, ReplaySlotEntry::kFaulty);
         EXPECT_TRUE(log.Has(c.message)) << log.Text();
 
-        // Playback refuses it too and leaves nothing to play.
+        // Playback refuses every stage of it too and leaves nothing to play.
         replaytest::WriteFile("rpy/tamvel_replay02.rpy", c.bytes);
         PlayState.replaySlot = 2;
-        PlayState.stage = 2;
-        ReplayStageSettings settings;
-        EXPECT_FALSE(LoadReplayStage(*record, settings));
-        EXPECT_EQ(record->runs[0].count, 0);
+        for (uint16_t stage : {1, 2}) {
+            PlayState.stage = stage;
+            ReplayStageSettings settings;
+            EXPECT_FALSE(LoadReplayStage(*record, settings)) << "stage " << stage;
+            EXPECT_EQ(record->runs[0].count, 0);
+        }
+
+        ReplayCheckPlan plan;
+        std::string problem;
+        EXPECT_FALSE(ReadReplayCheckPlan(c.bytes, plan, &problem));
     }
 
-    std::istringstream in(good);
+    // The sound file, by all three.
+    ReplayCheckPlan plan;
+    std::string problem;
+    EXPECT_TRUE(ReadReplayCheckPlan(good, plan, &problem)) << problem;
+    replaytest::WriteFile("rpy/tamvel_replay02.rpy", good);
+    for (uint16_t stage : {1, 2}) {
+        PlayState.stage = stage;
+        ReplayStageSettings settings;
+        EXPECT_TRUE(LoadReplayStage(*record, settings)) << "stage " << stage;
+    }
     ReplaySlotEntry entry;
-    ASSERT_TRUE(ReadReplayHeader(in, entry));
+    ASSERT_TRUE(ReadReplayHeader(good, entry));
     EXPECT_EQ(entry.state, ReplaySlotEntry::kValid);
     EXPECT_EQ(entry.version, 1305111);
     EXPECT_EQ(entry.stage, 2);

@@ -6,7 +6,8 @@
 # the name "A", and the replay menu leaves for the title. Run 2: the title's
 # Replay item, slot 1, stage 1, the playback to its end and back to the list;
 # then the records views. The saved replay passes --verify-replay, and a copy
-# with one input byte changed fails it. SHOTS=folder keeps the pictures.
+# with one input byte changed fails it; copies the list would show as damaged
+# are refused as unplayable (exit code 2). SHOTS=folder keeps the pictures.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/stage_run.bash" "$@"
 source "$here/lib/press_script.bash"
@@ -89,4 +90,13 @@ verify rpy/tamvel_replay01.rpy 0 'replay reproduced: 1 stage' --fixture rain
 # a bomb at play frame 511 changes the run.
 copy_with_byte rpy/tamvel_replay01.rpy broken.rpy $((120 + 32 + 52 + 28 + 2 * 4)) 64
 verify broken.rpy 1 'replay differs in stage 1 at frame' --fixture rain
+# Files the replay list shows as damaged cannot be played: a shot type the
+# game has not, a full game of stage 0 and a stage input that counts one run
+# fewer than the table.
+copy_with_byte rpy/tamvel_replay01.rpy broken.rpy 92 3
+verify broken.rpy 2 'is not a playable replay: a shot type of 3' --fixture rain
+copy_with_byte rpy/tamvel_replay01.rpy broken.rpy 118 1
+verify broken.rpy 2 'is not a playable replay: a full game of no stage' --fixture rain
+copy_with_byte rpy/tamvel_replay01.rpy broken.rpy $((120 + 32 + 52 + 16)) 1
+verify broken.rpy 2 'is not a playable replay: stage 1: its input holds' --fixture rain
 echo "ok"

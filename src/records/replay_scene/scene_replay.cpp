@@ -1,13 +1,14 @@
 #include "records/replay_scene/scene_replay.h"
 
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 #include "app/play_state.h"
 #include "app/assets/sound_effects.h"
 #include "kit/kit.h"
 #include "kit/system/paths.h"
 #include "kit/text/text_encoding.h"
+#include "records/replay_reader.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ void Scene_Replay::LoadSlots() {
         EnsureGameFolder("rpy");  // a new folder holds no replays
         return;
     }
-    for (int i = 0; i < kReplaySlots; ++i) {
-        std::ifstream in(NativePath(ReplayFilePath(i + 1)), std::ios::binary);
-        if (in) ReadReplayHeader(in, slots[i]);
-    }
+    // A slot whose file cannot be read (missing, or no regular file) stays empty.
+    std::string bytes;
+    for (int i = 0; i < kReplaySlots; ++i)
+        if (ReadReplayFileBytes(NativePath(ReplayFilePath(i + 1)), bytes)) ReadReplayHeader(bytes, slots[i]);
 }
 
 void Scene_Replay::StartWatching() {
