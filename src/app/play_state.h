@@ -32,6 +32,13 @@ struct PlayStateRecord {
 
 extern PlayStateRecord PlayState;
 
+// Adds to a counter or a score part, stopping at the top instead of
+// overflowing: a stage may start from any count a replay's snapshot holds.
+inline void AddCapped(int32_t& value, int32_t amount) {
+    const int64_t sum = int64_t{value} + amount;
+    value = sum > INT32_MAX ? INT32_MAX : static_cast<int32_t>(sum);
+}
+
 // Extend thresholds, in points.
 constexpr int32_t kExtendThresholds[] = {5000000, 10000000, 20000000, 35000000,
                                          60000000, 100000000, 200000000};

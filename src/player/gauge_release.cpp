@@ -43,7 +43,7 @@ void Release(Scene_Stage& stage) {
     }
     PlaySoundEffect(kSoundCharge1, true, 1.0f);
     stage.fieldGauge = static_cast<uint32_t>(GaugePercent() * static_cast<int32_t>(kFieldGaugeMax) / 100);
-    PlayState.releaseCount += 1;
+    AddCapped(PlayState.releaseCount, 1);
     PlayState.gauge = 0;
     stage.fieldSeason = static_cast<uint16_t>(Random(2));
     SpawnLeaves(stage);

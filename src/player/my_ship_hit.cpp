@@ -54,9 +54,9 @@ void MyShip::Graze(Attack& bullet) {
     bullet.grazed = 1;
     // Straight onto the low part: the next ordinary score addition carries
     // any excess, and the stage score does not count grazes.
-    PlayState.scoreLow += kGrazePoints;
-    PlayState.graze += 1;
-    PlayState.grazeAll += 1;
+    AddCapped(PlayState.scoreLow, kGrazePoints);
+    AddCapped(PlayState.graze, 1);
+    AddCapped(PlayState.grazeAll, 1);
 }
 
 bool MyShip::TestBarrier(float ringX, float ringY, float ringRadius, int32_t growth,

@@ -17,8 +17,8 @@ constexpr int32_t kParticleCircleA = 38, kParticleCircleB = 39;
 
 void Absorb(MyShip& ship, Attack& bullet) {
     CreditAbsorb(*ship.stage, bullet.AbsorbValue(), true);
-    PlayState.itemValue += 1;
-    PlayState.itemValueAll += 1;
+    AddCapped(PlayState.itemValue, 1);
+    AddCapped(PlayState.itemValueAll, 1);
     const bool colourA = bullet.colourA != 0;
     CreateParticle(colourA ? kParticleAbsorbA : kParticleAbsorbB, bullet.x, bullet.y);
     // A flash on the circle where the bullet went in; it rides with the ship.

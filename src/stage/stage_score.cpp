@@ -7,9 +7,16 @@
 
 namespace {
 
+// The pair stops at its top score rather than overflowing.
 void AddToPair(int32_t& high, int32_t& low, int32_t points) {
-    int64_t t = static_cast<int64_t>(low) + points;
-    high += static_cast<int32_t>(t / kScoreLowLimit);
+    const int64_t t = static_cast<int64_t>(low) + points;
+    const int64_t h = static_cast<int64_t>(high) + t / kScoreLowLimit;
+    if (h > INT32_MAX) {
+        high = INT32_MAX;
+        low = kScoreLowLimit - 1;
+        return;
+    }
+    high = static_cast<int32_t>(h);
     low = static_cast<int32_t>(t % kScoreLowLimit);
 }
 

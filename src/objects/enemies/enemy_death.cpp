@@ -42,8 +42,8 @@ void Explode(const Enemy& e, int32_t effect) {
 
 void Enemy::Kill(bool silent) {
     if (!silent) {
-        PlayState.enemiesDestroyed += 1;
-        PlayState.enemiesDestroyedAll += 1;
+        AddCapped(PlayState.enemiesDestroyed, 1);
+        AddCapped(PlayState.enemiesDestroyedAll, 1);
         // Compared unsigned: a pattern of 0 (drop - 1 = -1) drops nothing.
         const uint32_t drop = static_cast<uint32_t>(DropPattern() - 1);
         if (drop <= kLastDropPattern) DropItems(*this, static_cast<int32_t>(drop));

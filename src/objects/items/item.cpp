@@ -100,8 +100,8 @@ bool PickUpTest(const Item& item, MyShip& ship) {
     if (Distance(item.x, item.y, ship.x, ship.y) >= 8.0f) return false;
     PlayState.itemsCollected += 1;
     CreditAbsorb(*ship.stage, 300, false);
-    PlayState.gaugeItems += 1;
-    PlayState.gaugeItemsAll += 1;
+    AddCapped(PlayState.gaugeItems, 1);
+    AddCapped(PlayState.gaugeItemsAll, 1);
     return true;
 }
 
