@@ -87,12 +87,12 @@ void BM_PlayUpdates(benchmark::State& state) {
             if (playFrames >= kPlayFrames || pass >= kMaxPasses) RequestClose();
         };
         SetFrameHooks(hooks);
-        CautionFadeHooks caution;
+        StartupDrawHooks caution;
         caution.drawWanted = [](int) { return false; };
-        SetCautionFadeHooks(caution);
+        SetStartupDrawHooks(caution);
         const int exitCode = RunGame();
         SetFrameHooks({});
-        SetCautionFadeHooks({});
+        SetStartupDrawHooks({});
         SetPadOverride(false);
         if (exitCode != 0 || playFrames == 0) {
             state.SkipWithError("the stage did not play");

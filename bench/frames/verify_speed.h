@@ -84,7 +84,7 @@ inline bool MakeReplay(const std::filesystem::path& runner, const std::filesyste
                        std::string* message) {
     std::ofstream(folder / "full_game.input") << kFullGameScript;
     const ProcessResult r = RunCommand(
-        Quoted(runner.string()) + " --input full_game.input --fixture invulnerable --frames 60000", folder);
+        Quoted(runner.string()) + " --input full_game.input --fixture invulnerable --frames 100000", folder);
     if (!std::filesystem::exists(folder / "rpy" / "tamvel_replay01.rpy")) {
         *message = "the full game saved no replay (exit code " + std::to_string(r.exitCode) + ")";
         return false;

@@ -16,7 +16,7 @@
 
 namespace {
 
-CautionFadeHooks cautionFadeHooks;
+StartupDrawHooks startupDrawHooks;
 
 constexpr int kWindowIcon = 103;
 constexpr const char* kFontFace = "IPAGothic";
@@ -52,7 +52,7 @@ bool ShowCaution(Acquired& a) {
     SetDrawTarget(kBackBuffer);
     int w = 0, h = 0;
     GetScreenSize(&w, &h);
-    const CautionFadeHooks& hooks = cautionFadeHooks;
+    const StartupDrawHooks& hooks = startupDrawHooks;
     for (int level = 0; level <= 255; level += 5) {
         PumpMessages();
         const int step = level / 5;
@@ -93,7 +93,7 @@ void WarmUp() {
 
 }  // namespace
 
-void SetCautionFadeHooks(CautionFadeHooks hooks) { cautionFadeHooks = std::move(hooks); }
+void SetStartupDrawHooks(StartupDrawHooks hooks) { startupDrawHooks = std::move(hooks); }
 
 int RunGame(const SceneFactory& makeScene) {
     Acquired acquired;
@@ -153,7 +153,7 @@ int RunGame(const SceneFactory& makeScene) {
     GameScreen = MakeScreenImage(kGameScreenWidth, kGameScreenHeight, false);
     if (GameScreen == -1) return fail("ゲームの初期化に失敗しました。");
     // 18.
-    WarmUp();
+    if (!startupDrawHooks.warmUpWanted || startupDrawHooks.warmUpWanted()) WarmUp();
 
     // 19.
     int exitCode = RunSceneSequence(kSceneTitle, makeScene, lastScene);

@@ -10,12 +10,15 @@
 // -1 after any failure. Kit options are set by the caller beforehand.
 int RunGame(const SceneFactory& makeScene = MakeGameScene);
 
-// The headless runner's view of the caution fade (steps 0..51): drawWanted,
-// when set, says which steps are drawn at all (the fade's timing stays the
-// same); afterDraw runs once a step is drawn on the back buffer, before it is
-// shown, to take screenshots.
-struct CautionFadeHooks {
+// The headless runner's view of the pictures start-up draws. The caution
+// fade (steps 0..51): drawWanted, when set, says which steps are drawn at all
+// (the fade's timing stays the same); afterDraw runs once a step is drawn on
+// the back buffer, before it is shown, to take screenshots. warmUpWanted,
+// when set and false, leaves the drawing warm-up out (a run that draws no
+// frame has no drawing paths to prepare).
+struct StartupDrawHooks {
     std::function<bool(int step)> drawWanted;
     std::function<void(int step)> afterDraw;
+    std::function<bool()> warmUpWanted;
 };
-void SetCautionFadeHooks(CautionFadeHooks hooks);
+void SetStartupDrawHooks(StartupDrawHooks hooks);

@@ -91,19 +91,21 @@ int RunHeadless(int argc, const char* const* argv) {
         if (options.frames > 0 && pass == options.frames) RequestClose();
     };
     SetFrameHooks(hooks);
-    CautionFadeHooks caution;
+    StartupDrawHooks caution;
     caution.drawWanted = [&](int step) { return options.drawAll || ShotAt(options.cautionShots, step); };
     caution.afterDraw = [&](int step) {
         for (const HeadlessShot& shot : options.cautionShots)
             if (shot.frame == step) save(kBackBuffer, shot.file);
     };
-    SetCautionFadeHooks(caution);
+    // Nothing shown to anyone needs the drawing paths prepared.
+    caution.warmUpWanted = [&] { return options.drawAll; };
+    SetStartupDrawHooks(caution);
 
     SetShipInvulnerable(options.invulnerable);
     int exitCode = RunGame();
     SetShipInvulnerable(false);
     SetFrameHooks({});
-    SetCautionFadeHooks({});
+    SetStartupDrawHooks({});
     SetAudioCapture({});
     if (!meter.Finish()) {
         std::fprintf(stderr, "orrandel-headless: cannot write %s\n", options.audioWavFile.c_str());

@@ -143,7 +143,10 @@ int RunReplayVerification(const HeadlessOptions& options) {
     kit.headless = true;
     kit.virtualClock = !options.realtime;
     kit.messageBoxes = false;
-    kit.deferPictureUploads = true;  // only a shot's pictures are ever needed on the GPU
+    // Only a shot's pictures are ever needed on the GPU, and nobody listens:
+    // no shader is compiled before a shot and no sound decoded.
+    kit.deferPictureUploads = true;
+    kit.decodeSounds = false;
     SetKitOptions(kit);
     SetShipInvulnerable(options.invulnerable);
 
@@ -172,6 +175,12 @@ int RunReplayVerification(const HeadlessOptions& options) {
         if (CurrentStage && !v.ObserveStage(*CurrentStage)) RequestClose();
     };
     SetFrameHooks(hooks);
+    // Start-up draws nothing either: the caution fade keeps its steps unseen
+    // and the warm-up is left out.
+    StartupDrawHooks startup;
+    startup.drawWanted = [](int) { return false; };
+    startup.warmUpWanted = [] { return false; };
+    SetStartupDrawHooks(startup);
 
     const Clock::time_point start = Clock::now();
     auto makeScene = [&](int sceneId) -> std::unique_ptr<Scene_Base> {
@@ -185,6 +194,7 @@ int RunReplayVerification(const HeadlessOptions& options) {
     };
     int exitCode = RunGame(makeScene);
     SetFrameHooks({});
+    SetStartupDrawHooks({});
     SetReplayPlaybackFile("");
     SetShipInvulnerable(false);
     const double total = std::chrono::duration<double>(Clock::now() - start).count();

@@ -36,8 +36,13 @@ struct KitOptions {
     bool singleInstance = false;  // KitStart fails while another instance runs
     // Pictures loaded from files are decoded at load (a bad file still fails
     // there) but reach the GPU only when first drawn or read: a headless run
-    // that draws little keeps little in memory.
+    // that draws little keeps little in memory. The shader programs are then
+    // compiled for the first draw too (a failing one fails that draw).
     bool deferPictureUploads = false;
+    // Short sounds are decoded whole at load; false keeps them encoded and
+    // decodes them while they play, like the long ones (a run that never
+    // listens pays only for their headers).
+    bool decodeSounds = true;
 };
 // Before KitStart. The headless runner and tests set these; the game keeps the defaults.
 void SetKitOptions(const KitOptions& options);

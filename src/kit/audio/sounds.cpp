@@ -44,7 +44,7 @@ KitSound LoadSoundFile(std::string_view path, int maxPlays) {
 
     std::shared_ptr<const StreamSource> stream;
     std::vector<int16_t> samples;
-    if (probe.seconds > kStreamedSeconds) {
+    if (probe.seconds > kStreamedSeconds || !GetKitOptions().decodeSounds) {
         stream = MakeOggStream(std::move(bytes));
         if (!stream) return -1;
     } else {

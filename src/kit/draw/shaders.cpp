@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include "kit/kit_stats.h"
+
 namespace {
+
+int64_t g_programsLinked = 0;
 
 // Positions arrive in target pixels with y down; rows of every texture and render
 // target are stored top row first, so pixel row 0 maps to the lowest GL row.
@@ -86,8 +90,11 @@ GLuint LinkShaderProgram(const char* vertexSource, const char* fragmentSource) {
         glDeleteProgram(program);
         return 0;
     }
+    ++g_programsLinked;
     return program;
 }
+
+int64_t KitShaderProgramsLinked() { return g_programsLinked; }
 
 bool BuildSpriteProgram(SpriteProgram* out) {
     const GLuint program = LinkShaderProgram(kVertexSource, kFragmentSource);

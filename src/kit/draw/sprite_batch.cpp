@@ -20,6 +20,8 @@ struct Batch {
     std::vector<SpriteVertex> vertices;
     BatchKey key;
     bool ready = false;
+    bool programBuilt = false;
+    bool programFailed = false;
 };
 
 Batch g_batch;
@@ -63,11 +65,21 @@ void ApplyBlend(int blend, bool premultipliedTarget) {
     glUniform1i(g_batch.program.mode, mode);
 }
 
+// Under deferred uploads the program is compiled for the first 2D draw: a
+// run that draws nothing compiles nothing.
+bool EnsureProgram(Batch& b) {
+    if (b.programBuilt) return true;
+    if (b.programFailed) return false;
+    b.programBuilt = BuildSpriteProgram(&b.program);
+    b.programFailed = !b.programBuilt;
+    return b.programBuilt;
+}
+
 }  // namespace
 
 bool InitSpriteBatch() {
     Batch& b = g_batch;
-    if (!BuildSpriteProgram(&b.program)) return false;
+    if (!GetKitOptions().deferPictureUploads && !EnsureProgram(b)) return false;
     glGenVertexArrays(1, &b.vertexArray);
     glGenBuffers(1, &b.vertexBuffer);
     glGenBuffers(1, &b.indexBuffer);
@@ -120,7 +132,7 @@ void ShutdownSpriteBatch() {
     glDeleteBuffers(1, &b.indexBuffer);
     glDeleteBuffers(1, &b.vertexBuffer);
     glDeleteVertexArrays(1, &b.vertexArray);
-    glDeleteProgram(b.program.program);
+    if (b.programBuilt) glDeleteProgram(b.program.program);
     b = Batch{};
 }
 
@@ -151,6 +163,10 @@ void FlushSprites() {
 void FlushQueuedQuads() {
     Batch& b = g_batch;
     if (!b.ready || b.vertices.empty()) return;
+    if (!EnsureProgram(b)) {
+        b.vertices.clear();
+        return;
+    }
     const BatchKey& k = b.key;
     glBindFramebuffer(GL_FRAMEBUFFER, k.framebuffer);
     glViewport(0, 0, k.targetWidth, k.targetHeight);

@@ -1,5 +1,6 @@
 #include "kit/render3d/render3d_pass.h"
 
+#include "kit/kit.h"
 #include "kit/render3d/matrix3d.h"
 #include "kit/render3d/render3d_state.h"
 
@@ -7,17 +8,29 @@ namespace {
 
 struct Renderer {
     bool ready = false;
+    bool programBuilt = false;
+    bool programFailed = false;
     ModelProgram program;
     GLuint samplers[2] = {0, 0};  // clamped, repeating
 };
 
 Renderer g_renderer;
 
+// Under deferred uploads the program is compiled for the first 3D draw: a
+// run that draws nothing compiles nothing.
+bool EnsureModelProgram(Renderer& r) {
+    if (r.programBuilt) return true;
+    if (r.programFailed) return false;
+    r.programBuilt = BuildModelProgram(&r.program);
+    r.programFailed = !r.programBuilt;
+    return r.programBuilt;
+}
+
 }  // namespace
 
 bool Init3DRenderer() {
     Renderer& r = g_renderer;
-    if (!BuildModelProgram(&r.program)) return false;
+    if (!GetKitOptions().deferPictureUploads && !EnsureModelProgram(r)) return false;
     glGenSamplers(2, r.samplers);
     for (int i = 0; i < 2; ++i) {
         const GLint wrap = i == 1 ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -34,7 +47,7 @@ void Shutdown3DRenderer() {
     Renderer& r = g_renderer;
     if (!r.ready) return;
     glDeleteSamplers(2, r.samplers);
-    glDeleteProgram(r.program.program);
+    if (r.programBuilt) glDeleteProgram(r.program.program);
     r = Renderer{};
 }
 
@@ -47,8 +60,8 @@ Mat4 ViewProjectionFor(const BatchKey& key) {
 }
 
 bool Begin3DPass(const BatchKey& key) {
-    const Renderer& r = g_renderer;
-    if (!r.ready) return false;
+    Renderer& r = g_renderer;
+    if (!r.ready || !EnsureModelProgram(r)) return false;
     const Render3DState& s = Current3DState();
     glBindFramebuffer(GL_FRAMEBUFFER, key.framebuffer);
     glViewport(0, 0, key.targetWidth, key.targetHeight);

@@ -57,8 +57,9 @@ double RadiusOf(int g) {
 
 }  // namespace
 
-EShotGraphicInfo EShotGraphic(uint16_t graphic) {
-    const int g = graphic;
+namespace {
+
+EShotGraphicInfo Look(int g) {
     EShotGraphicInfo info;
     // Each colour-A member is followed by its colour-B twin.
     info.colourA = IsColourA(g) ? 1 : 0;
@@ -67,4 +68,20 @@ EShotGraphicInfo EShotGraphic(uint16_t graphic) {
     FillLayers(info, g);
     info.radius = RadiusOf(g);
     return info;
+}
+
+// Every graphic the game knows lies below this; the collision passes ask for
+// a bullet's radius every frame, so the looks are worked out once.
+constexpr int kTabled = 512;
+
+}  // namespace
+
+EShotGraphicInfo EShotGraphic(uint16_t graphic) {
+    static const struct Table {
+        EShotGraphicInfo looks[kTabled];
+        Table() {
+            for (int g = 0; g < kTabled; ++g) looks[g] = Look(g);
+        }
+    } table;
+    return graphic < kTabled ? table.looks[graphic] : Look(graphic);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -301,4 +302,32 @@ TEST_F(AudioDecodeTest, LongSoundsAreStreamedAndPlayWhole) {
 
     // A long file that is not a sound is still refused at once.
     EXPECT_EQ(LoadSoundFile(Write("junk.ogg", std::string(1 << 20, 'x'))), -1);
+}
+
+// Without decoding at load (a run that never listens) a short sound is kept
+// encoded, still refused when bad, and plays the very samples of the decoded one.
+TEST_F(AudioDecodeTest, UndecodedShortSoundsPlayAsTheDecodedOnes) {
+    const std::string tone = Write("short.ogg", EncodeTone(2, 44100, 22050));
+    auto mix = [&](bool decode) {
+        KitOptions options = GetKitOptions();
+        options.decodeSounds = decode;
+        SetKitOptions(options);
+        EXPECT_EQ(LoadSoundFile(Write("bad2.ogg", "OggS not really")), -1);
+        const KitSound sound = LoadSoundFile(tone);
+        options.decodeSounds = true;
+        SetKitOptions(options);
+        EXPECT_GE(sound, 0);
+        EXPECT_EQ(PlaySound(sound, false, true), 0);
+        std::vector<int16_t> out(2 * 30000);
+        {
+            MixerAccess access;
+            access.mixer().Mix(out.data(), 30000);
+        }
+        EXPECT_FALSE(IsSoundPlaying(sound));  // half a second, then silence
+        DeleteSound(sound);
+        return out;
+    };
+    const std::vector<int16_t> decoded = mix(true);
+    EXPECT_NE(std::count(decoded.begin(), decoded.end(), 0), static_cast<long>(decoded.size()));
+    EXPECT_EQ(mix(false), decoded);
 }

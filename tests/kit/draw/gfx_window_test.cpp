@@ -3,6 +3,7 @@
 #include <sys/file.h>
 
 #include "kit/gfx_fixture.h"
+#include "kit/kit_stats.h"
 #include "kit/system/instance_lock.h"
 
 namespace {
@@ -19,6 +20,28 @@ TEST(ScreenModeTest, ModeIsRecordedBeforeStartAndCheckedForSense) {
     GetScreenSize(&w, &h);
     EXPECT_EQ(w, 640);  // a refused mode changes nothing
     EXPECT_EQ(SetScreenMode(800, 600, 32, 60), 0);
+}
+
+// A kit that defers its uploads (a run that draws only the odd shot)
+// compiles no shader at start; the first draw compiles what it needs and
+// draws as usual.
+TEST(DeferredKitTest, ShadersAreCompiledForTheFirstDraw) {
+    KitOptions options;
+    options.headless = true;
+    options.deferPictureUploads = true;
+    SetKitOptions(options);
+    const int64_t before = KitShaderProgramsLinked();
+    ASSERT_EQ(KitStart(), 0);
+    EXPECT_EQ(KitShaderProgramsLinked(), before);
+    const KitImage target = MakeScreenImage(8, 8, false);
+    SetDrawTarget(target);
+    SetBlendMode(kBlendAlpha, 255);
+    DrawRectangle(0, 0, 8, 8, MakeColor(255, 0, 0), true);
+    EXPECT_TRUE(Near(PixelAt(target, 4, 4), {255, 0, 0, 255}));
+    EXPECT_GT(KitShaderProgramsLinked(), before);
+    DeleteImage(target);
+    KitEnd();
+    SetKitOptions(KitOptions{});
 }
 
 TEST_F(GfxTest, ModeChangeResizesTheBackBufferAndFlipWorks) {
