@@ -50,7 +50,9 @@ TEST_F(StageDataTest, BothStageScriptsLoadInFrameOrderAndStayScrambled) {
         EXPECT_EQ(table.cursor, 0);
         bool fades = false;
         for (size_t i = 0; i < table.records.size(); ++i) {
-            if (i > 0) EXPECT_LE(table.records[i - 1].frame, table.records[i].frame) << "record " << i;
+            if (i > 0) {
+                EXPECT_LE(table.records[i - 1].frame, table.records[i].frame) << "record " << i;
+            }
             fades |= table.records[i].kind == kSpawnStageEnd && table.records[i].id == 1;
         }
         EXPECT_TRUE(fades) << "a stage must end with a fade";
