@@ -1,70 +1,123 @@
-// Every sound effect the game loads exists, decodes, is short and is
-// levelled: audible, never clipping.
+// Every sound effect the game loads exists, decodes, is short and sits at
+// the loudness of its kind; the kinds keep their order against each other
+// and against the stage music.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
+#include "app/assets/sound_table.h"
 #include "audio_decode.h"
 #include "content_test_support.h"
+#include "effect_levels.h"
+#include "loudness.h"
 
 namespace {
 
-const char* const kEffects[] = {
-    "Shot_Tessaly", "Shot_Pelliwen", "Shot_Morrit", "ShotHit_Tessaly", "ShotHit_Pelliwen", "ShotHit_Morrit",
-    "ShotHit_Orlenne", "ShotHit_Haskett", "Bomb_Tessaly1", "Bomb_Tessaly2", "Bomb_Pelliwen", "Bomb_Morrit",
-    "Bomb_Orlenne", "Bomb_Haskett", "BombHit_Tessaly", "BombHit_Pelliwen", "BombHit_Morrit", "Spell_Assert",
-    "Spell_Get", "Spell_Failed", "Spell_Timeout", "Spell_Absorb", "Spell_Doteat", "OK", "Cancel", "Decision",
-    "Charged", "Shot1", "Shot2", "Fennick_ExCharge", "Fennick_ExShot", "Brevalle_ExCharge", "Brevalle_ExShot",
-    "Graze", "Crash1", "Crash2", "Crash3", "Crash4", "Crash5", "Miss", "Fsp", "Bsp", "Laser1", "Laser2",
-    "EShot_Normal", "EShot_Normal2", "EShot_Normal3", "EShot_Normal4", "EShot_Burst", "EShot_Burst2",
-    "EShot_Burst3", "EShot_Laser", "EShot_Move", "EShot_Spread", "EShot_Spread2", "Charge1", "Charge2", "Charge3",
-    "Appear_Enemy1", "Item_Extend", "Item_Bomb",
-};
+// The decoded file's levels may stray a little from what the generator set:
+// Vorbis shifts loudness by a few tenths of a dB and can overshoot a sharp
+// attack's peak.
+constexpr double kLoudnessTolerance = 1.0;
+constexpr double kPeakOvershoot = 1.0;
+// Music plays at 80 percent by default.
+const double kDefaultMusicDb = 20.0 * std::log10(80.0 / 100.0);
 
-float Peak(const DecodedAudio& audio) {
-    float peak = 0.0f;
-    for (float s : audio.samples) peak = std::max(peak, std::fabs(s));
-    return peak;
+std::filesystem::path AudioDir() { return content_test::EnvPath("ORRANDEL_RUN_DIR") / "audio"; }
+
+// The effect files of the sound table, without folder and extension.
+std::vector<std::string> GameEffects() {
+    std::vector<std::string> names;
+    for (const char* file : kSoundFiles) {
+        std::string name = file;
+        name = name.substr(name.find('\\') + 1);
+        name = name.substr(0, name.size() - 4);
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
 }
 
-double Seconds(const DecodedAudio& audio) { return static_cast<double>(audio.frames()) / static_cast<double>(audio.rate); }
+struct Measured {
+    double seconds = 0.0;
+    loudness::Levels levels;
+};
+
+// Every effect of the level table, decoded and measured once.
+const std::map<std::string, Measured>& Effects() {
+    static const std::map<std::string, Measured> effects = [] {
+        std::map<std::string, Measured> out;
+        for (const EffectLevel& effect : kEffectLevels) {
+            DecodedAudio sound;
+            if (!DecodeOggFile(AudioDir() / (std::string(effect.name) + ".ogg"), &sound)) continue;
+            out[effect.name] = {static_cast<double>(sound.frames()) / static_cast<double>(sound.rate),
+                                loudness::Measure(sound.samples, sound.channels, static_cast<double>(sound.rate))};
+        }
+        return out;
+    }();
+    return effects;
+}
 
 }  // namespace
 
-TEST(AudioEffects, EveryEffectDecodesShortAudibleAndUnclipped) {
-    const auto audio = content_test::EnvPath("ORRANDEL_RUN_DIR") / "audio";
-    for (const char* name : kEffects) {
+TEST(AudioEffects, EveryEffectDecodesShortAtTheLoudnessOfItsKind) {
+    const std::vector<std::string> game = GameEffects();
+    EXPECT_EQ(game.size(), std::size(kEffectLevels)) << "every effect the game loads has a level, and no other";
+    for (const std::string& name : game) {
         SCOPED_TRACE(name);
-        DecodedAudio sound;
-        ASSERT_TRUE(DecodeOggFile(audio / (std::string(name) + ".ogg"), &sound));
-        EXPECT_EQ(sound.rate, 44100);
-        EXPECT_LT(Seconds(sound), 3.0);
-        const float peak = Peak(sound);
-        EXPECT_GT(peak, 0.1f);
-        EXPECT_LT(peak, 0.98f);
+        const EffectKindLevel* kind = LevelOfEffect(name.c_str());
+        ASSERT_NE(kind, nullptr);
+        ASSERT_EQ(Effects().count(name), 1u) << "missing or unreadable";
+        const Measured& m = Effects().at(name);
+        EXPECT_LT(m.seconds, 3.0);
+        EXPECT_NEAR(m.levels.loudnessDb, kind->loudnessDb, kLoudnessTolerance) << kind->name;
+        EXPECT_LE(m.levels.peakDb, kind->maxPeakDb + kPeakOvershoot) << kind->name;
     }
 }
 
-TEST(AudioEffects, FastRepeatingSoundsAreShortAndQuiet) {
-    // Shots, hits and graze play many times a second: they must not pile up.
-    const auto audio = content_test::EnvPath("ORRANDEL_RUN_DIR") / "audio";
-    for (const char* name : {"Shot_Tessaly", "Shot_Pelliwen", "Shot_Morrit", "ShotHit_Tessaly", "Graze", "EShot_Normal"}) {
-        SCOPED_TRACE(name);
-        DecodedAudio sound;
-        ASSERT_TRUE(DecodeOggFile(audio / (std::string(name) + ".ogg"), &sound));
-        EXPECT_LT(Seconds(sound), 0.15);
-        EXPECT_LT(Peak(sound), 0.5f);
+TEST(AudioEffects, AMissIsTheLoudestAndShotsSitUnderTheMusic) {
+    const Measured& miss = Effects().at("Miss");
+    for (const auto& [name, m] : Effects()) {
+        if (name == "Miss") continue;
+        EXPECT_GE(miss.levels.loudnessDb - m.levels.loudnessDb, 3.0) << name << " is nearly as loud as a miss";
     }
+    double menuLow = 0.0, menuHigh = -200.0;
+    for (const char* name : {"OK", "Cancel", "Decision"}) {
+        menuLow = std::min(menuLow, Effects().at(name).levels.loudnessDb);
+        menuHigh = std::max(menuHigh, Effects().at(name).levels.loudnessDb);
+    }
+    EXPECT_LE(menuHigh - menuLow, 1.0) << "the menu sounds sit together";
+
+    // The stage pieces at the default music volume, against what plays over
+    // them all the time: the player's shots and their hits are heard, a few
+    // dB under the music.
+    for (const char* track : {"stage1.ogg", "stage2.ogg"}) {
+        SCOPED_TRACE(track);
+        DecodedAudio music;
+        ASSERT_TRUE(DecodeOggFile(AudioDir() / track, &music));
+        const double musicDb =
+            loudness::Measure(music.samples, music.channels, static_cast<double>(music.rate)).weightedRmsDb +
+            kDefaultMusicDb;
+        for (const EffectLevel& effect : kEffectLevels) {
+            if (effect.kind != EffectKind::kPlayerShot && effect.kind != EffectKind::kShotHit) continue;
+            const double under = musicDb - Effects().at(effect.name).levels.loudnessDb;
+            EXPECT_GE(under, 2.0) << effect.name << " against music at " << musicDb << " dB";
+            EXPECT_LE(under, 10.0) << effect.name << " against music at " << musicDb << " dB";
+        }
+    }
+}
+
+TEST(AudioEffects, FastRepeatingSoundsAreShort) {
+    // Shots, hits and graze play many times a second: they must not pile up.
+    for (const char* name : {"Shot_Tessaly", "Shot_Pelliwen", "Shot_Morrit", "ShotHit_Tessaly", "Graze", "EShot_Normal"})
+        EXPECT_LT(Effects().at(name).seconds, 0.15) << name;
 }
 
 TEST(AudioEffects, CrashesGrowFromOneToFive) {
-    const auto audio = content_test::EnvPath("ORRANDEL_RUN_DIR") / "audio";
     double previous = 0.0;
     for (int i = 1; i <= 5; ++i) {
-        DecodedAudio sound;
-        ASSERT_TRUE(DecodeOggFile(audio / ("Crash" + std::to_string(i) + ".ogg"), &sound));
-        EXPECT_GT(Seconds(sound), previous) << "Crash" << i;
-        previous = Seconds(sound);
+        const double seconds = Effects().at("Crash" + std::to_string(i)).seconds;
+        EXPECT_GT(seconds, previous) << "Crash" << i;
+        previous = seconds;
     }
 }

@@ -1,5 +1,6 @@
 // The recipes of the game's sound effects: each builds a mono buffer at
-// kSampleRate from layered tones, before levelling and encoding.
+// kSampleRate from layered tones, before levelling (effect_levels.h) and
+// encoding.
 #pragma once
 
 #include <vector>
@@ -9,7 +10,6 @@
 struct SoundEffectRecipe {
     const char* name;       // file name under audio\, without ".ogg"
     MonoBuffer (*make)();
-    float peak;             // target peak level: quiet for sounds that repeat fast
 };
 
 // Every effect file the game loads, each once.
