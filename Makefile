@@ -9,7 +9,7 @@ BUILD   ?= build
 RUN_DIR := $(BUILD)/run
 PACKAGES := g++ cmake ninja-build pkg-config \
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev \
-            libvorbis-dev libogg-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic \
+            libvorbis-dev libogg-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic fonts-lato \
             libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev
 
 # The fuzz build also needs clang and its sanitizer and fuzzer runtimes.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/ini_file.h"
+#include "app/language.h"
 #include "kit/kit.h"
 #include "kit/system/paths.h"
 #include "kit/text/text_encoding.h"
@@ -103,6 +104,22 @@ bool ReadConfigValues(const ProfileFile& ini, GameConfigRecord& config) {
     return allAccepted;
 }
 
+enum class LanguageKey { kRead, kMissing, kRefused };
+
+// The language key comes after the older keys, so a file written before it
+// existed simply lacks it: the locale then chooses, and nothing was refused.
+LanguageKey ReadLanguage(const ProfileFile& ini, GameConfigRecord& config) {
+    const std::optional<std::string> text = ini.Get(kConfigSection, "language");
+    for (int i = 0; text && i < kLanguageCount; ++i) {
+        if (*text == kLanguageWords[i]) {
+            config.language = static_cast<uint8_t>(i);
+            return LanguageKey::kRead;
+        }
+    }
+    config.language = LocaleLanguage();
+    return text ? LanguageKey::kRefused : LanguageKey::kMissing;
+}
+
 enum class SaveOutcome { kSaved, kRefused, kWriteFailed };
 
 // Writes the keys in their fixed order into the existing file (other lines
@@ -133,6 +150,8 @@ SaveOutcome WriteConfigFile(const GameConfigRecord& config) {
             if (letter == 0) return void(outcome = SaveOutcome::kRefused);
             set(("button" + std::to_string(i)).c_str(), std::string(1, letter));
         }
+        if (config.language >= kLanguageCount) return void(outcome = SaveOutcome::kRefused);
+        set("language", kLanguageWords[config.language]);
     }();
     if (!ini.Save(path)) return SaveOutcome::kWriteFailed;
     return outcome;
@@ -167,6 +186,8 @@ bool LoadConfig() {
     ProfileFile ini;
     ini.Load(ConfigPath());  // a missing file reads as all keys missing
     bool allAccepted = ReadConfigValues(ini, GameConfig);
+    const LanguageKey language = ReadLanguage(ini, GameConfig);
+    if (language == LanguageKey::kRefused) allAccepted = false;
 
     if (GameConfig.screenType == 0) {
         GameConfig.fullScreen =
@@ -183,10 +204,23 @@ bool LoadConfig() {
         if (outcome == SaveOutcome::kWriteFailed)
             LogLine(Utf8ToSjis("config.ini を書き込めませんでした。\n"));
         Box("起動オプション", "設定はオプションから変更できます。", kMessageInfo);
+    } else if (language == LanguageKey::kMissing) {
+        // An older file: the language the locale chose is stored beside its
+        // keys without a word to the player.
+        if (WriteConfigFile(GameConfig) == SaveOutcome::kWriteFailed)
+            LogLine(Utf8ToSjis("config.ini を書き込めませんでした。\n"));
     }
 
     WindowSizeFor(GameConfig.windowSize, &GameConfig.width, &GameConfig.height);
     return true;
+}
+
+uint8_t LanguageOfConfigFile() {
+    ProfileFile ini;
+    ini.Load(ConfigPath());
+    GameConfigRecord config;
+    ReadLanguage(ini, config);
+    return config.language;
 }
 
 bool SaveConfig() { return WriteConfigFile(GameConfig) == SaveOutcome::kSaved; }

@@ -19,6 +19,7 @@ struct GameConfigRecord {
     uint8_t skipFrame = 0;       // frame skipping allowed
     uint8_t seVolume = 100;      // percent
     uint8_t bgmVolume = 80;      // percent
+    uint8_t language = 0;        // GameLanguage: 0 Japanese, 1 English
 };
 
 extern GameConfigRecord GameConfig;
@@ -29,6 +30,10 @@ bool LoadConfig();
 // Writes every stored key; false when a value cannot be written as a word or
 // letter, or when the file cannot be written.
 bool SaveConfig();
+// The language config.ini names, read before anything is shown: the
+// locale's language when the file or the key is missing or the value is
+// not one of the stored words.
+uint8_t LanguageOfConfigFile();
 // Sets the window title and the kit's screen mode with its fall-backs.
 bool ApplyScreenMode();
 

@@ -8,6 +8,7 @@
 #include "app/data/data_pack.h"
 #include "app/play_state.h"
 #include "app/data/text_table.h"
+#include "app/language_resources.h"
 #include "bosses/spell_cards/spell_records.h"
 #include "kit/kit.h"
 #include "kit/text/text_encoding.h"
@@ -19,7 +20,6 @@ namespace {
 StartupDrawHooks startupDrawHooks;
 
 constexpr int kWindowIcon = 103;
-constexpr const char* kFontFace = "IPAGothic";
 
 void Fail(const char* textUtf8) {
     ShowMessageBox(Utf8ToSjis("エラー"), Utf8ToSjis(textUtf8), kMessageWarning);
@@ -83,7 +83,7 @@ void WarmUp() {
     SetDrawTint(255, 255, 255);
     SetBlendMode(kBlendNone, 255);
     DrawRectangle(0, 0, kGameScreenWidth, kGameScreenHeight, MakeColor(0, 0, 0), true);
-    KitFont font = CreateFontToHandle(kFontFace, 24, -1, 2);
+    KitFont font = CreateFontToHandle("", 24, -1, 2);
     if (font != -1) {
         DrawStringWithFont(0, 0, Utf8ToSjis("ダミー"), MakeColor(1, 1, 1), font);
         DeleteFont(font);
@@ -116,6 +116,10 @@ int RunGame(const SceneFactory& makeScene) {
     PlayState.character = 0;
     PlayState.stageStartTime = 0;
 
+    // Every message and text from here on is in the player's language.
+    GameConfig.language = LanguageOfConfigFile();
+    SetDefaultFontFace(LanguageFontFace(GameConfig.language));
+
     // 3.
     if (!LoadOrCreateScore()) return fail("スコアデータの読み込みに失敗しました。");
 
@@ -123,8 +127,8 @@ int RunGame(const SceneFactory& makeScene) {
     if (!LoadTextTable()) return fail("文字列データの読み込みに失敗しました。");
     // 5.
     if (!LoadConfig()) return fail("設定の読み込みに失敗しました。");
-    // 6.
-    SetDefaultFontFace(kFontFace);
+    // 6. (LoadConfig may have repaired the language.)
+    SetDefaultFontFace(LanguageFontFace(GameConfig.language));
     // 7. The pack loader reports nothing itself, and neither does start-up.
     acquired.packs = true;
     if (!LoadAllPacks()) return fail(nullptr);

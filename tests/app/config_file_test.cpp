@@ -7,6 +7,7 @@
 
 #include "app/config.h"
 #include "app/ini_file.h"
+#include "app/language.h"
 #include "startup_test_support.h"
 
 namespace {
@@ -32,7 +33,7 @@ std::string Value(const char* key) {
 const char* const kCustomFile =
     "[config]\nwindowSize=2\nscreenType=2\nshotType=slow\nshotDraw=false\nshotTrans=3\n"
     "sptDraw=option\nskipFrame=true\nSE=40\nBGM=30\n"
-    "button0=B\nbutton1=A\nbutton2=M\nbutton3=L\nbutton4=R\n";
+    "button0=B\nbutton1=A\nbutton2=M\nbutton3=L\nbutton4=R\nlanguage=ja\n";
 
 class ConfigTest : public ::testing::Test {
 protected:
@@ -42,6 +43,7 @@ protected:
     }
     void TearDown() override { GameConfig = GameConfigRecord{}; }
     ScratchDir dir;
+    apptest::ScopedLocale locale{nullptr, nullptr, "C.UTF-8"};  // an English locale
 };
 
 TEST_F(ConfigTest, NoFileAsksWritesDefaultsAndTellsOnce) {
@@ -55,7 +57,7 @@ TEST_F(ConfigTest, NoFileAsksWritesDefaultsAndTellsOnce) {
     EXPECT_EQ(ReadFile("config.ini"),
               "[config]\nwindowSize=3\nscreenType=0\nshotType=normal\nshotDraw=true\n"
               "shotTrans=8\nsptDraw=chara\nskipFrame=false\nSE=100\nBGM=80\n"
-              "button0=A\nbutton1=B\nbutton2=C\nbutton3=X\nbutton4=E\n");
+              "button0=A\nbutton1=B\nbutton2=C\nbutton3=X\nbutton4=E\nlanguage=en\n");
 
     LogTail second;
     GameConfig = GameConfigRecord{};
@@ -170,7 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"SENotANumber", "SE", "loud", "100"},
         RepairCase{"BGMNegative", "BGM", "-5", "80"},
         RepairCase{"LowercaseButton", "button2", "c", "C"},
-        RepairCase{"EmptyButton", "button4", "", "E"}),
+        RepairCase{"EmptyButton", "button4", "", "E"},
+        RepairCase{"LanguageUnknown", "language", "fr", "en"},
+        RepairCase{"LanguageCapital", "language", "JA", "en"},
+        RepairCase{"LanguageEmpty", "language", "", "en"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A key that is missing keeps its built-in default (a refused one takes its
@@ -227,6 +232,66 @@ TEST_F(ConfigTest, EverySavableSettingLoadsAtTheNextStart) {
         EXPECT_EQ(GameConfig.shotTrans, c.shotTrans);
         EXPECT_EQ(GameConfig.buttons[0], 0x2000u);
     }
+}
+
+// A file from before the language setting: every older key is read, the
+// locale picks the language, and the key is added after the others without
+// the notice (nothing was wrong with the file).
+TEST_F(ConfigTest, AnOlderFileWithoutTheLanguageLoadsAndGainsIt) {
+    std::string older = kCustomFile;
+    older.erase(older.find("language=ja\n"));
+    for (const char* lang : {"ja_JP.UTF-8", "en_GB.UTF-8"}) {
+        SCOPED_TRACE(lang);
+        apptest::ScopedLocale japanese(nullptr, nullptr, lang);
+        GameConfig = GameConfigRecord{};
+        WriteConfig(older);
+        LogTail log;
+        ASSERT_TRUE(LoadConfig());
+        EXPECT_FALSE(log.Has(kNotice));
+        ExpectCustomExcept("", GameConfig);
+        const char* word = lang[0] == 'j' ? "ja" : "en";
+        EXPECT_EQ(GameConfig.language, lang[0] == 'j' ? 0 : 1);
+        EXPECT_EQ(ReadFile("config.ini"), older + "language=" + word + "\n");
+        EXPECT_EQ(LanguageOfConfigFile(), GameConfig.language);
+    }
+}
+
+// The first start (no file, or no language in it) follows the locale: the
+// first of LC_ALL, LC_MESSAGES and LANG that is set and not empty.
+TEST(LocaleLanguage, FirstSetVariableDecidesAndOnlyJapaneseGivesJapanese) {
+    struct Case {
+        const char *all, *messages, *lang;
+        GameLanguage expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, kLanguageEnglish},
+        {nullptr, nullptr, "ja_JP.UTF-8", kLanguageJapanese},
+        {nullptr, nullptr, "ja", kLanguageJapanese},
+        {nullptr, nullptr, "ja_JP.eucJP", kLanguageJapanese},
+        {nullptr, nullptr, "C", kLanguageEnglish},
+        {nullptr, nullptr, "de_DE.UTF-8", kLanguageEnglish},
+        {nullptr, nullptr, "jam", kLanguageEnglish},  // not Japanese, just starts the same
+        {nullptr, "ja_JP.UTF-8", "en_US.UTF-8", kLanguageJapanese},
+        {nullptr, "en_US.UTF-8", "ja_JP.UTF-8", kLanguageEnglish},
+        {"C", "ja_JP.UTF-8", "ja_JP.UTF-8", kLanguageEnglish},
+        {"ja_JP.UTF-8", "C", "C", kLanguageJapanese},
+        {"", "", "ja_JP.UTF-8", kLanguageJapanese},  // empty counts as not set
+    };
+    for (const Case& c : cases) {
+        apptest::ScopedLocale locale(c.all, c.messages, c.lang);
+        EXPECT_EQ(LocaleLanguage(), c.expected) << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-")
+                                                << " " << (c.lang ? c.lang : "-");
+    }
+}
+
+TEST_F(ConfigTest, LanguageOfConfigFileFollowsTheFileOrTheLocale) {
+    EXPECT_EQ(LanguageOfConfigFile(), kLanguageEnglish) << "no file";
+    WriteConfig("[config]\nlanguage=ja\n");
+    EXPECT_EQ(LanguageOfConfigFile(), kLanguageJapanese);
+    WriteConfig("[config]\nlanguage=jp\n");
+    EXPECT_EQ(LanguageOfConfigFile(), kLanguageEnglish) << "a bad value";
+    apptest::ScopedLocale japanese(nullptr, nullptr, "ja_JP.UTF-8");
+    EXPECT_EQ(LanguageOfConfigFile(), kLanguageJapanese);
 }
 
 TEST_F(ConfigTest, WindowSizeOutOfRangeGives800x600) {

@@ -81,6 +81,32 @@ private:
     std::filesystem::path old_;
 };
 
+// Sets LC_ALL, LC_MESSAGES and LANG (nullptr: unset) for the test's lifetime.
+class ScopedLocale {
+public:
+    ScopedLocale(const char* all, const char* messages, const char* lang) {
+        const char* values[3] = {all, messages, lang};
+        for (int i = 0; i < 3; ++i) {
+            const char* old = std::getenv(kNames[i]);
+            had_[i] = old != nullptr;
+            if (old) old_[i] = old;
+            if (values[i]) setenv(kNames[i], values[i], 1);
+            else unsetenv(kNames[i]);
+        }
+    }
+    ~ScopedLocale() {
+        for (int i = 0; i < 3; ++i) {
+            if (had_[i]) setenv(kNames[i], old_[i].c_str(), 1);
+            else unsetenv(kNames[i]);
+        }
+    }
+
+private:
+    static constexpr const char* kNames[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    bool had_[3] = {};
+    std::string old_[3];
+};
+
 inline void UseHeadlessKit() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

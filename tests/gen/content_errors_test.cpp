@@ -77,6 +77,13 @@ const BadSource kBadSources[] = {
     {"text/strings.txt", "4: 雪☃\n", 1, "has no Shift-JIS form"},
     {"text/strings.txt", "4: a\tb\n", 1, "control character 0x09"},
     {"text/strings.txt", "title screen\n", 1, "expected 'ROW: text'"},
+    // Every text has its English, which fits its space in the game's English font.
+    {"text/strings.txt", "5: あ\n6: い\nen: b\n", 1, "has no English"},
+    {"text/strings.txt", "en: stray\n5: あ\nen: a\n", 1, "English line with no record"},
+    {"text/strings.txt", "5: あ\nen: a\nen: b\n", 3, "English line with no record"},
+    {"text/strings.txt", "fit 60 24\n5: あ\nen: far too long for sixty pixels\n", 3, "pixels wide"},
+    {"text/strings.txt", "5: あ\nen: いい\n", 2, "is not in the font of en"},
+    {"text/strings.txt", "fit wide 24\n5: あ\nen: a\n", 1, "expected 'fit WIDTH SIZE'"},
     // The ending's story and credits: every step with its own number of lines.
     {"ending/morrit.txt", "step 1\nあ\nい\nう\n", 1, "step 1 has 3 lines; it needs 4"},
     {"ending/credits.txt", "step 1\na\nb\nc\nd\nstep 3\n", 6, "expected 'step 2'"},

@@ -37,7 +37,8 @@ TEST(TextTable, RowsLandAtTheirNumbersAndRoundTrip) {
     std::string longest;
     for (int i = 0; i < 63; ++i) longest += "あ";  // 126 bytes in Shift-JIS: just fits
     WriteFile(dir.Path() / "content/text/strings.txt",
-              "# comment\n\n0: テスト\n99: last\n7: " + longest + "\n12:   leading blanks go  \n");
+              "# comment\n\n0: テスト\nen: Test\n99: last\nen: final\n7: " + longest +
+                  "\nen: long\n12:   leading blanks go  \n   en:   blanks too  \n");
     GenResult result = RunGenerator(dir.Path() / "content", dir.Path() / "run", "text");
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
@@ -51,6 +52,15 @@ TEST(TextTable, RowsLandAtTheirNumbersAndRoundTrip) {
     EXPECT_EQ(rows[12], "leading blanks go");
     EXPECT_EQ(rows[99], "last");
     for (int r : {1, 6, 8, 98}) EXPECT_EQ(rows[r], "") << "row " << r;
+
+    // The English table has the same rows, in English.
+    std::vector<std::string> english = SplitLines(ReadFile(dir.Path() / "run/en/dat/string.dat"));
+    ASSERT_EQ(english.size(), 100u);
+    EXPECT_EQ(english[0], "Test");
+    EXPECT_EQ(english[7], "long");
+    EXPECT_EQ(english[12], "blanks too");
+    EXPECT_EQ(english[99], "final");
+    for (int r = 0; r < 100; ++r) EXPECT_EQ(english[r].empty(), rows[r].empty()) << "row " << r;
 
     LoadTextTableFrom(dir.Path() / "run");
     EXPECT_EQ(std::string(TextRow(0)), Utf8ToSjis("テスト"));
@@ -69,13 +79,20 @@ TEST(TextTable, ProjectTableFillsEveryRowTheGameReads) {
     std::set<int> used;
     for (int r = 0; r <= 2; ++r) used.insert(r);    // character help lines
     for (int r = 8; r <= 68; ++r) used.insert(r);   // title panels, help lines, stage menus
-    for (int r = 72; r <= 77; ++r) used.insert(r);  // continue offer and practice menu
+    for (int r = 72; r <= 80; ++r) used.insert(r);  // continue offer, practice menu, language row
     std::vector<std::string> rows = SplitLines(ReadFile(dir.Path() / "dat/string.dat"));
-    ASSERT_EQ(rows.size(), 78u);
+    ASSERT_EQ(rows.size(), 81u);
     for (int r = 0; r < int(rows.size()); ++r) {
         EXPECT_EQ(!rows[r].empty(), used.count(r) == 1) << "row " << r;
         EXPECT_LE(rows[r].size(), 126u) << "row " << r;
         EXPECT_EQ(Utf8ToSjis(SjisToUtf8(rows[r])), rows[r]) << "row " << r;
+    }
+    // The English table fills the same rows, in plain Latin text.
+    std::vector<std::string> english = SplitLines(ReadFile(dir.Path() / "en/dat/string.dat"));
+    ASSERT_EQ(english.size(), rows.size());
+    for (int r = 0; r < int(rows.size()); ++r) {
+        EXPECT_EQ(english[r].empty(), rows[r].empty()) << "row " << r;
+        for (unsigned char c : english[r]) EXPECT_LT(c, 0x80) << "row " << r << ": " << SjisToUtf8(english[r]);
     }
 }
 

@@ -46,7 +46,8 @@ f=5
 volumes
 press down
 press down
-press down                # save
+press down
+press down                # save, below the language
 press A
 press C
 press C
@@ -70,6 +71,7 @@ press X
 press up
 press up                  # wraps to apply
 press A                   # apply: X decides from now on
+press down
 press down
 press down                # save (the cursor was on key configuration)
 press A                   # A does nothing now

@@ -3,18 +3,53 @@
 #include <array>
 #include <vector>
 
+#include "content_english.h"
 #include "content_sjis.h"
+#include "text_fit.h"
 
-bool BuildStringTable(const std::filesystem::path& source, std::string& table, SourceErrors& errors) {
+namespace {
+
+// One row's text in one language: Shift-JIS, within a row, and for English
+// within its fit.
+bool EncodeRow(const std::string& path, const SourceLine& line, long long row, std::string_view text,
+               GameLanguage language, const TextFit& fit, std::string& sjis, SourceErrors& errors) {
+    const std::string name = "row " + std::to_string(row) + (language == kLanguageEnglish ? " (English)" : "");
+    std::string problem;
+    if (!EncodeSjis(text, sjis, problem)) {
+        errors.Report(path, line.number, name + ": " + problem);
+        return false;
+    }
+    if (sjis.size() > kStringRowBytes) {
+        errors.Report(path, line.number,
+                      name + " is " + std::to_string(sjis.size()) + " bytes in Shift-JIS; a row holds at most 126");
+        return false;
+    }
+    if (language == kLanguageEnglish) {
+        problem = FitProblem(language, fit.pixelSize, fit.width, std::string(text));
+        if (!problem.empty()) {
+            errors.Report(path, line.number, name + " " + problem);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BuildStringTables(const std::filesystem::path& source, std::string (&tables)[kLanguageCount],
+                       SourceErrors& errors) {
     const std::string path = source.string();
     const int before = errors.Count();
     std::vector<SourceLine> lines;
     ReadSourceLines(source, false, lines, errors);
+    std::vector<BilingualRecord> records;
+    PairEnglish(lines, path, "en:", nullptr, true, records, errors);
 
-    std::array<std::string, kStringRows> rows;
+    std::array<std::array<std::string, kStringRows>, kLanguageCount> rows;
     std::array<int, kStringRows> givenAt{};
     int lastRow = -1;
-    for (const SourceLine& line : lines) {
+    for (const BilingualRecord& record : records) {
+        const SourceLine& line = record.line;
         std::string_view text = Trim(line.text);
         size_t colon = text.find(':');
         long long row = -1;
@@ -31,19 +66,15 @@ bool BuildStringTable(const std::filesystem::path& source, std::string& table, S
                           "row " + std::to_string(row) + " is already given at line " + std::to_string(givenAt[row]));
             continue;
         }
-        std::string sjis, problem;
-        if (!EncodeSjis(Trim(text.substr(colon + 1)), sjis, problem)) {
-            errors.Report(path, line.number, "row " + std::to_string(row) + ": " + problem);
+        std::string ja, en;
+        if (!EncodeRow(path, line, row, Trim(text.substr(colon + 1)), kLanguageJapanese, record.fit, ja, errors))
             continue;
-        }
-        if (sjis.size() > kStringRowBytes) {
-            errors.Report(path, line.number,
-                          "row " + std::to_string(row) + " is " + std::to_string(sjis.size()) +
-                              " bytes in Shift-JIS; a row holds at most 126");
+        if (record.english.number != 0 &&
+            !EncodeRow(path, record.english, row, record.english.text, kLanguageEnglish, record.fit, en, errors))
             continue;
-        }
         givenAt[row] = line.number;
-        rows[row] = sjis;
+        rows[kLanguageJapanese][row] = ja;
+        rows[kLanguageEnglish][row] = en;
         if (row > lastRow) lastRow = static_cast<int>(row);
     }
     if (errors.Count() != before) return false;
@@ -51,7 +82,9 @@ bool BuildStringTable(const std::filesystem::path& source, std::string& table, S
         errors.Report(path, "no rows given");
         return false;
     }
-    table.clear();
-    for (int r = 0; r <= lastRow; ++r) table += rows[r] + "\n";
+    for (int language = 0; language < kLanguageCount; ++language) {
+        tables[language].clear();
+        for (int r = 0; r <= lastRow; ++r) tables[language] += rows[language][r] + "\n";
+    }
     return true;
 }

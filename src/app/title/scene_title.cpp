@@ -21,7 +21,7 @@ Scene_Title::Scene_Title()
     : mainMenu(MakeMenuCursor(8, true, true)),
       difficultyMenu(MakeMenuCursor(6, true, true)),
       characterMenu(MakeMenuCursor(3, true, true, 20)),
-      optionsMenu(MakeMenuCursor(5, true, true)),
+      optionsMenu(MakeMenuCursor(kOptionItems, true, true)),
       stageMenu(MakeMenuCursor(2, true, true)),
       keyMenu(MakeMenuCursor(8, true, true)),
       displayMenu(MakeMenuCursor(8, true, true)) {
@@ -97,6 +97,7 @@ int Scene_Title::Update() {
             case kPanelDisplay: UpdateDisplay(sliders); break;
             default: break;
         }
+        if (failed) return kSceneError;
     }
 
     if (transition != 0) {

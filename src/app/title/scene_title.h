@@ -20,6 +20,10 @@ enum TitlePanel : int32_t {
     kPanelDisplay = 7,
 };
 
+// The options panel: music volume, effect volume, keys, display, language, save.
+enum OptionsItem : int { kOptionMusic, kOptionEffects, kOptionKeys, kOptionDisplay, kOptionLanguage, kOptionSave };
+constexpr int kOptionItems = 6;
+
 // Frames of a panel change: Draw sees transition 2..11, then 0.
 constexpr int32_t kTitleTransitionEnd = 11;
 // Frames of the fade to black (with the music) before the next scene.
@@ -56,6 +60,7 @@ public:
     uint8_t pendingSptDraw = 0;
     uint8_t pendingSkipFrame = 0;
     uint8_t slideUp = 0;  // last vertical move on the character panel: 1 up, 0 down
+    uint8_t failed = 0;   // the language could be neither switched nor restored
 
 private:
     void GoTo(int32_t nextPanel);
@@ -70,6 +75,7 @@ private:
     void UpdateKeyConfig();
     void UpdateDisplay(SliderStep sliders);
     void ApplyMusicVolume();
+    bool ToggleLanguage();
 
     // Drawing (title_draw.cpp).
     void DrawLogoLayer();

@@ -4,11 +4,14 @@
 // the options' save item.
 #include "app/config.h"
 #include "app/input.h"
+#include "app/language.h"
+#include "app/language_resources.h"
 #include "app/assets/music.h"
 #include "app/title/scene_title.h"
 #include "app/assets/sound_effects.h"
 #include "app/title/key_config.h"
 #include "kit/kit.h"
+#include "kit/text/text_encoding.h"
 
 namespace {
 
@@ -28,6 +31,19 @@ void Scene_Title::ApplyMusicVolume() {
     }
 }
 
+// Every text and picture with words changes at once; when the new language
+// cannot be loaded the old one stays (and is loaded again).
+bool Scene_Title::ToggleLanguage() {
+    const uint8_t next = GameConfig.language == kLanguageEnglish ? kLanguageJapanese : kLanguageEnglish;
+    switch (SwitchLanguage(next)) {
+        case LanguageSwitch::kSwitched: PlaySoundEffect(kSoundOK, true, 1.0f); return true;
+        case LanguageSwitch::kKeptOld: PlaySoundEffect(kSoundCancel, true, 1.0f); return true;
+        case LanguageSwitch::kBroken: break;
+    }
+    LogLine(Utf8ToSjis("言語の切り替えに失敗しました。\n"));
+    return false;
+}
+
 void Scene_Title::UpdateOptions(SliderStep sliders) {
     int result = optionsMenu.Step();
     int item = optionsMenu.selected;
@@ -38,21 +54,21 @@ void Scene_Title::UpdateOptions(SliderStep sliders) {
     }
     if (result == kMenuDecided) {
         switch (item) {
-            case 0:
+            case kOptionMusic:
                 GameConfig.bgmVolume = Cycle(GameConfig.bgmVolume, 1, 101);
                 PlayMusic(kMusicTitle, true);
                 ApplyMusicVolume();
                 break;
-            case 1:
+            case kOptionEffects:
                 GameConfig.seVolume = Cycle(GameConfig.seVolume, 1, 101);
                 break;
-            case 2:
+            case kOptionKeys:
                 PlaySoundEffect(kSoundOK, true, 1.0f);
                 for (int k = 0; k < kLogicalButtonCount; ++k) pendingButtons[k] = GameConfig.buttons[k];
                 pendingShotType = GameConfig.shotType;
                 GoTo(kPanelKeyConfig);
                 break;
-            case 3:
+            case kOptionDisplay:
                 PlaySoundEffect(kSoundOK, true, 1.0f);
                 pendingShotTrans = GameConfig.shotTrans;
                 pendingShotDraw = GameConfig.shotDraw;
@@ -61,7 +77,10 @@ void Scene_Title::UpdateOptions(SliderStep sliders) {
                 pendingSkipFrame = GameConfig.skipFrame;
                 GoTo(kPanelDisplay);
                 break;
-            case 4:
+            case kOptionLanguage:
+                if (!ToggleLanguage()) failed = 1;
+                break;
+            case kOptionSave:
                 PlaySoundEffect(kSoundOK, true, 1.0f);
                 SaveConfig();  // a refused value is not reported here
                 GoTo(kPanelMain);
@@ -72,10 +91,13 @@ void Scene_Title::UpdateOptions(SliderStep sliders) {
         return;
     }
 
-    if (item == 0 && (sliders.increase || sliders.decrease)) {
+    if (item == kOptionLanguage) {
+        // Only a fresh press: a held direction would reload everything again and again.
+        if ((PadBits.pressed & (kPadLeft | kPadRight)) && !ToggleLanguage()) failed = 1;
+    } else if (item == kOptionMusic && (sliders.increase || sliders.decrease)) {
         GameConfig.bgmVolume = Cycle(GameConfig.bgmVolume, sliders.increase ? 1 : 100, 101);
         ApplyMusicVolume();
-    } else if (item == 1) {
+    } else if (item == kOptionEffects) {
         // A sample of the effect volume once a second while it is selected.
         if (frameCount % 60 == 0) PlaySoundEffect(kSoundOK, true, 1.0f);
         if (sliders.increase || sliders.decrease)

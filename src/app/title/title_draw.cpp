@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/config.h"
+#include "app/language.h"
 #include "app/menus/digits.h"
 #include "app/menus/menu_panel.h"
 #include "app/assets/picture_table.h"
@@ -204,12 +205,15 @@ void Scene_Title::DrawStagePanel(int /*m*/) {
 void Scene_Title::DrawOptionsPanel(int /*m*/) {
     int p = optionsMenu.selected, q = optionsMenu.previous, n = EaseStep(optionsMenu);
     float sy = Ease(float(200 + 30 * q), float(200 + 30 * p), n);
-    for (int i = 0; i < 5; ++i) {
+    // Rows 8..11, the language (row 78), then save (row 12).
+    for (int i = 0; i < kOptionItems; ++i) {
+        const int row = i < kOptionLanguage ? 8 + i : i == kOptionLanguage ? 78 : 12;
         DrawSparkle(kSparkleA, 478, sy, frameCount);
-        MenuRowText(TextRow(8 + i), 486, 200 + 30 * i, RowStyle(optionsMenu, i, kRowSelectedGradient));
+        MenuRowText(TextRow(row), 486, 200 + 30 * i, RowStyle(optionsMenu, i, kRowSelectedGradient));
     }
     Percent(GameConfig.bgmVolume, 690, 200);
     Percent(GameConfig.seVolume, 690, 230);
+    ShadowGradientText(TextRow(GameConfig.language == kLanguageEnglish ? 80 : 79), 690, 200 + 30 * kOptionLanguage);
 }
 
 void Scene_Title::DrawKeyConfigPanel(int m) {

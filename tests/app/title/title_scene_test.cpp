@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/config.h"
+#include "app/data/text_table.h"
+#include "app/language.h"
 #include "app/input.h"
 #include "app/play_state.h"
 #include "app/title/scene_title.h"
@@ -219,8 +221,8 @@ TEST_F(TitleSceneTest, VolumesChangeAtOnceAndReachTheFileOnlyThroughSave) {
     EXPECT_EQ(GameConfig.seVolume, 100);  // wraps round
     EXPECT_FALSE(std::filesystem::exists("config.ini"));
 
-    Down(3);
-    Press(kDecide);  // save
+    Down(4);
+    Press(kDecide);  // save, below the language
     EXPECT_EQ(title.panel, kPanelMain);
     std::string ini = apptest::ReadFile("config.ini");
     EXPECT_NE(ini.find("BGM=79\n"), std::string::npos) << ini;
@@ -252,6 +254,69 @@ TEST_F(TitleSceneTest, DisplayDefaultsAndApply) {
     EXPECT_EQ(title.panel, kPanelOptions);
     EXPECT_EQ(GameConfig.shotTrans, 8);
     EXPECT_EQ(GameConfig.skipFrame, 0);
+}
+
+// The language row, between display and save: a press of left, right or
+// decide switches the language at once (the text table is read again in
+// it); holding the direction does not switch it again; save stores it.
+class TitleLanguageTest : public TitleSceneTest {
+protected:
+    void SetUp() override {
+        TitleSceneTest::SetUp();
+        const std::filesystem::path run = std::getenv("ORRANDEL_RUN_DIR");
+        for (const char* file : {"dat/string.dat", "en/dat/string.dat"}) {
+            std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+            std::filesystem::copy_file(run / file, file);
+        }
+        ASSERT_TRUE(LoadTextTable());
+        Activate();
+        Down(4);
+        Press(kDecide);  // Option
+        Down(4);
+        ASSERT_EQ(title.optionsMenu.selected, kOptionLanguage);
+    }
+    void TearDown() override {
+        TitleSceneTest::TearDown();
+        LoadTextTable();  // the Japanese table, or none, as before
+    }
+    static std::string Row(int row) { return SjisToUtf8(TextRow(row)); }
+};
+
+TEST_F(TitleLanguageTest, SwitchesAtOnceOnAPressAndSaveStoresIt) {
+    ASSERT_EQ(GameConfig.language, kLanguageJapanese);
+    EXPECT_EQ(Row(78), "言語");
+    Press(kPadRight);
+    EXPECT_EQ(GameConfig.language, kLanguageEnglish);
+    EXPECT_EQ(Row(78), "Language");
+    EXPECT_EQ(Row(12), "Save and return");
+    Press(kDecide);
+    EXPECT_EQ(GameConfig.language, kLanguageJapanese);
+    EXPECT_EQ(Row(12), "保存して戻る");
+    for (int i = 0; i < 90; ++i) Frame(kPadLeft);  // held: once
+    Frame(0);
+    EXPECT_EQ(GameConfig.language, kLanguageEnglish);
+    EXPECT_EQ(title.panel, kPanelOptions);
+
+    // The rows around it keep their places.
+    Press(kPadUp);
+    Press(kDecide);
+    EXPECT_EQ(title.panel, kPanelDisplay);
+    Press(kCancel);
+    Press(kPadDown);
+    Press(kPadDown);
+    Press(kDecide);  // save
+    EXPECT_EQ(title.panel, kPanelMain);
+    EXPECT_NE(apptest::ReadFile("config.ini").find("language=en\n"), std::string::npos);
+}
+
+TEST_F(TitleLanguageTest, AMissingLanguageKeepsTheOldOneAndNoneAtAllEndsTheScene) {
+    std::filesystem::remove("en/dat/string.dat");
+    EXPECT_EQ(Frame(kPadRight), kSceneStay);
+    EXPECT_EQ(GameConfig.language, kLanguageJapanese);
+    EXPECT_EQ(Row(78), "言語");
+    Frame(0);
+    std::filesystem::remove("dat/string.dat");
+    EXPECT_EQ(Frame(kPadRight), kSceneError);
 }
 
 TEST_F(TitleSceneTest, MusicAtVolumeZeroStopsAndRaisingItStartsItAgain) {

@@ -1,0 +1,36 @@
+#include "app/language_resources.h"
+
+#include "app/assets/fonts.h"
+#include "app/config.h"
+#include "app/data/text_table.h"
+#include "app/language.h"
+#include "kit/kit.h"
+
+namespace {
+
+// The Japanese gothic face is monospaced and reads like a typewriter in
+// English, so English texts use a proportional face of their own.
+constexpr const char* kFontFaces[kLanguageCount] = {"IPAGothic", "Lato:style=Semibold"};
+
+bool LoadCurrent() {
+    SetDefaultFontFace(LanguageFontFace(GameConfig.language));
+    if (!LoadTextTable()) return false;
+    // Fonts are made once the kit runs; before that there is nothing to remake.
+    if (FontOfSize(24) != -1 && !CreateFonts()) return false;
+    return true;
+}
+
+}  // namespace
+
+const char* LanguageFontFace(uint8_t language) {
+    return kFontFaces[language < kLanguageCount ? language : 0];
+}
+
+LanguageSwitch SwitchLanguage(uint8_t language) {
+    if (language >= kLanguageCount) return LanguageSwitch::kKeptOld;
+    const uint8_t old = GameConfig.language;
+    GameConfig.language = language;
+    if (LoadCurrent()) return LanguageSwitch::kSwitched;
+    GameConfig.language = old;
+    return LoadCurrent() ? LanguageSwitch::kKeptOld : LanguageSwitch::kBroken;
+}

@@ -1,0 +1,14 @@
+// Switching the language while the game runs: everything with words in it
+// is loaded again in the new language, so no screen shows the two mixed.
+#pragma once
+
+#include <cstdint>
+
+// The font face the program fonts are made with in a language.
+const char* LanguageFontFace(uint8_t language);
+
+enum class LanguageSwitch { kSwitched, kKeptOld, kBroken };
+// Makes `language` the current one and reloads the text table and, once they
+// exist, the program fonts. When something cannot be loaded the old
+// language is restored and reloaded (kKeptOld); kBroken when even that fails.
+LanguageSwitch SwitchLanguage(uint8_t language);
