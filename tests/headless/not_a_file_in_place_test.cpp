@@ -57,6 +57,12 @@ const Case kCases[] = {
          LoadSpellNames();  // a names file that cannot be read changes nothing
          return std::strcmp(SpellNames[0], "kept") == 0;
      }},
+    {"dat/spellresult.dat",
+     [] {
+         SpellRecords.attempts[0] = 5;
+         LoadSpellRecords();  // taken as missing: zero counts, written anew where it can be
+         return SpellRecords.attempts[0] == 0;
+     }},
     {"dat/stage1_pry",
      [] {
          StageInputHeader header;

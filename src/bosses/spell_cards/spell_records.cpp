@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 
@@ -18,7 +17,6 @@ SpellRecordTable SpellRecords;
 namespace {
 
 constexpr const char* kNamesPath = "dat\\spellname.txt";
-constexpr const char* kResultsPath = "dat\\spellresult.dat";
 
 bool IsSjisLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
@@ -97,14 +95,12 @@ void LoadSpellNames() {
 
 bool LoadSpellRecords() {
     ResetSpellRecords();
-    std::ifstream in(NativePath(kResultsPath), std::ios::binary);
-    if (!in) return ReplaceWithZeroCounts();
-    unsigned char bytes[kSpellResultFileSize];
-    in.read(reinterpret_cast<char*>(bytes), sizeof bytes);
-    const std::streamsize got = in.gcount();
+    std::string file;
+    if (!ReadFileStart(NativePath(kSpellResultsPath), &file, kSpellResultFileSize)) return ReplaceWithZeroCounts();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
     // Counts are trusted only from a complete file with the right first word.
-    if (got < 4 || GetU32(bytes) != kSpellRecordEntries) return ReplaceWithZeroCounts();
-    if (got < kSpellResultFileSize) return ReplaceWithZeroCounts();
+    if (file.size() < 4 || GetU32(bytes) != kSpellRecordEntries) return ReplaceWithZeroCounts();
+    if (file.size() < size_t{kSpellResultFileSize}) return ReplaceWithZeroCounts();
     const unsigned char* p = bytes + 4;
     for (uint32_t i = 0; i < kSpellRecordEntries; ++i, p += 4) SpellRecords.attempts[i] = GetU32(p);
     for (uint32_t i = 0; i < kSpellRecordEntries; ++i, p += 4) SpellRecords.captures[i] = GetU32(p);
@@ -120,7 +116,7 @@ bool SaveSpellRecords() {
     std::error_code ec;
     std::filesystem::create_directories(NativePath("dat"), ec);
     if (ec) return false;
-    return WriteFileReplacing(NativePath(kResultsPath), out);
+    return WriteFileReplacing(NativePath(kSpellResultsPath), out);
 }
 
 void LoadSpellTables() {

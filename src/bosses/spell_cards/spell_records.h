@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+constexpr const char* kSpellResultsPath = "dat\\spellresult.dat";
 constexpr int kSpellCards = 7;
 constexpr int kSpellDifficulties = 6;
 constexpr int kSpellCharacters = 3;
