@@ -125,8 +125,10 @@ bool ProfileFile::Save(const std::string& nativePath) const {
     return WriteFileReplacing(nativePath, data);
 }
 
+std::string ReplacingTemporaryPath(const std::string& nativePath) { return nativePath + ".tmp"; }
+
 bool WriteFileReplacing(const std::string& nativePath, std::string_view data) {
-    std::string temp = nativePath + ".tmp";
+    const std::string temp = ReplacingTemporaryPath(nativePath);
     std::FILE* out = std::fopen(temp.c_str(), "wb");
     if (!out) return false;
     bool ok = std::fwrite(data.data(), 1, data.size(), out) == data.size();

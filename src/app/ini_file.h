@@ -32,3 +32,6 @@ private:
 
 // Writes data to path through a temporary file and a rename.
 bool WriteFileReplacing(const std::string& nativePath, std::string_view data);
+// The temporary file beside nativePath that a replacing write goes through
+// (left behind only when the program was stopped part-way).
+std::string ReplacingTemporaryPath(const std::string& nativePath);

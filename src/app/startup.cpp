@@ -7,6 +7,7 @@
 #include "app/config.h"
 #include "app/data/data_pack.h"
 #include "app/play_state.h"
+#include "app/stored_files.h"
 #include "app/data/text_table.h"
 #include "app/language_resources.h"
 #include "bosses/spell_cards/spell_records.h"
@@ -109,7 +110,8 @@ int RunGame(const SceneFactory& makeScene) {
     // everywhere.
     std::setlocale(LC_ALL, "C");
 
-    // 2. A fresh run.
+    // 2. A fresh run, without what a write stopped part-way left behind.
+    RemoveStaleTemporaryFiles();
     ResetPlayState(true);
     PlayState.playMode = 0;
     PlayState.difficulty = 2;

@@ -86,7 +86,7 @@ bool JoinInput(std::string& out, int stage, int32_t& runCount) {
 bool SaveReplaySteps(int slotIndex, const ReplaySaveInfo& info, ReplaySaveLog& log) {
     const std::string name = ReplayFilePath(slotIndex + 1);
     const std::string native = NativePath(name);
-    const std::string temp = native + ".tmp";
+    const std::string temp = ReplacingTemporaryPath(native);
     std::FILE* probe = nullptr;
     if (slotIndex >= 0 && slotIndex < kReplaySlots && EnsureGameFolder("rpy"))
         probe = std::fopen(temp.c_str(), "wb");

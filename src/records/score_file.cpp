@@ -18,7 +18,6 @@ static_assert(std::endian::native == std::endian::little, "the score file is sto
 
 namespace {
 
-constexpr const char* kScorePath = "dat\\score.dat";
 constexpr int32_t kDefaultDate = 20010101;
 
 // A name as glyph codes: 1..26 are A..Z, 27..52 are a..z.

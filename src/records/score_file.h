@@ -13,6 +13,7 @@ constexpr int kPracticeStages = 2;
 constexpr int kNoRank = -1;  // RecordRank when the score enters no table
 constexpr int32_t kScoreFileSize = 10400;
 constexpr int32_t kScoreFileVersion = 1305111;
+constexpr const char* kScorePath = "dat\\score.dat";
 
 struct ScoreRecord {
     int32_t date = 0;      // year x 10000 + month x 100 + day, local time

@@ -31,6 +31,26 @@ TEST(StartUp, EarlyFailuresEndWithTheirMessage) {
     }
 }
 
+// What a write stopped part-way leaves beside a stored file is gone after the
+// next start (here one that stops at the missing text table); other files,
+// the stored files themselves among them, stay.
+TEST(StartUp, RemovesTheTemporaryFilesOfStoppedWrites) {
+    ScratchDir dir;
+    std::filesystem::create_directories("dat");
+    std::filesystem::create_directories("rpy");
+    const char* stale[] = {"config.ini.tmp",          "dat/score.dat.tmp",     "dat/spellresult.dat.tmp",
+                           "dat/saveReplayLog.txt.tmp", "dat/stage1_ini.tmp",    "dat/stage2_pry.tmp",
+                           "rpy/tamvel_replay01.rpy.tmp", "rpy/tamvel_replay15.rpy.tmp"};
+    const char* kept[] = {"config.ini", "rpy/tamvel_replay01.rpy", "dat/notes.tmp", "rpy/tamvel_replay16.rpy.tmp",
+                          "other.tmp"};
+    for (const char* name : stale) std::ofstream(name) << "half";
+    for (const char* name : kept) std::ofstream(name) << "whole";
+    apptest::UseHeadlessKit();
+    EXPECT_EQ(RunGame(), -1);
+    for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    for (const char* name : kept) EXPECT_EQ(apptest::ReadFile(name), "whole") << name;
+}
+
 TEST(PlayStateReset, NewRunAndRetryClearTheRunAndItsFiles) {
     ScratchDir dir;
     std::filesystem::create_directory("dat");
