@@ -1,4 +1,5 @@
 #include <mutex>
+#include <string>
 
 #include "kit/kit.h"
 #include "kit/system/log_file.h"
@@ -8,19 +9,37 @@ LogFile::~LogFile() {
     if (file_) std::fclose(file_);
 }
 
-bool LogFile::Append(std::string_view text) {
-    if (!file_) {
-        file_ = std::fopen(path_.c_str(), started_ ? "ab" : "wb");
-        if (!file_) return false;
-        started_ = true;
-    }
+bool LogFile::Open(const char* mode) {
+    file_ = std::fopen(path_.c_str(), mode);
+    if (!file_) return false;
+    started_ = true;
+    const long end = std::fseek(file_, 0, SEEK_END) == 0 ? std::ftell(file_) : -1;
+    size_ = end > 0 ? static_cast<size_t>(end) : 0;
+    return true;
+}
+
+bool LogFile::Write(std::string_view text) {
     const bool written = std::fwrite(text.data(), 1, text.size(), file_) == text.size();
     const bool flushed = std::fflush(file_) == 0;
+    size_ += text.size();
     if (written && flushed) return true;
     // Reopen for appending next time, in case the failure was passing.
     std::fclose(file_);
     file_ = nullptr;
     return false;
+}
+
+bool LogFile::Append(std::string_view text) {
+    if (!file_ && !Open(started_ ? "ab" : "wb")) return false;
+    if (size_ > 0 && size_ + text.size() > maxBytes_) {
+        std::fclose(file_);
+        file_ = nullptr;
+        if (!Open("wb")) return false;
+        const std::string notice =
+            "ログが " + std::to_string(maxBytes_) + " バイトに達したため、ここから書き直しました。\n";
+        if (!Write(notice)) return false;
+    }
+    return Write(text);
 }
 
 void LogLine(std::string_view sjisText) {

@@ -1,5 +1,7 @@
 // The kit's log: a text file that starts empty at the first line of each run
-// and keeps every line even if the program dies right after writing it.
+// and keeps every line even if the program dies right after writing it. A
+// line that would take the file past its cap starts it over, after a line
+// saying so, so a program left running for days cannot fill the disk.
 #pragma once
 
 #include <cstdio>
@@ -8,7 +10,10 @@
 
 class LogFile {
 public:
-    explicit LogFile(std::string path) : path_(std::move(path)) {}
+    static constexpr size_t kDefaultMaxBytes = size_t{4} << 20;
+
+    explicit LogFile(std::string path, size_t maxBytes = kDefaultMaxBytes)
+        : path_(std::move(path)), maxBytes_(maxBytes) {}
     ~LogFile();
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
@@ -18,7 +23,12 @@ public:
     bool Append(std::string_view text);
 
 private:
+    bool Open(const char* mode);
+    bool Write(std::string_view text);
+
     std::string path_;
+    size_t maxBytes_;
+    size_t size_ = 0;  // bytes in the file
     std::FILE* file_ = nullptr;
     bool started_ = false;  // the file has been emptied in this run
 };

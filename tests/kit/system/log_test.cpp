@@ -92,3 +92,22 @@ TEST_F(LogTest, MessageBoxesSwitchedOffAnswerNoAndLog) {
     });
     EXPECT_EQ(ReadFile(dir_ + "/log.txt"), "エラー: 終了しますか？\nTitle: Text\n");
 }
+
+TEST_F(LogTest, AFullLogStartsOverSayingSo) {
+    const std::string path = dir_ + "/kit.log";
+    LogFile log(path, 100);
+    const std::string line = "a line of thirty bytes, here.\n";
+    ASSERT_EQ(line.size(), 30u);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(log.Append(line));
+    EXPECT_EQ(ReadFile(path).size(), 90u);
+    ASSERT_TRUE(log.Append(line));  // 120 would be past the cap
+    const std::string notice = "ログが 100 バイトに達したため、ここから書き直しました。\n";
+    EXPECT_EQ(ReadFile(path), notice + line);
+    // Never past the cap by more than the line that starts it over.
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(log.Append(line));
+        EXPECT_LE(ReadFile(path).size(), 100u + notice.size());
+    }
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.rfind(notice, 0), 0u) << text;
+}
