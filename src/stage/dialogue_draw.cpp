@@ -2,6 +2,7 @@
 
 #include "app/assets/picture_table.h"
 #include "stage/dialogue.h"
+#include "stage/dialogue_portraits.h"
 
 namespace {
 
@@ -19,6 +20,18 @@ constexpr PlateCell kPlates[] = {
 };
 constexpr int kPlateCount = sizeof kPlates / sizeof kPlates[0];
 constexpr int kHiddenPlateExpression = 7;  // expressions 7..9 show no plate
+
+// The speaker stands beside her box, on its side, her bust's foot on the
+// box's foot (the picture fades out there, so the text stays clear).
+void DrawSpeaker(const DialogueBox& box, float y, float opacity) {
+    PortraitCell at;
+    if (!box.hasText || opacity <= 0.0f || !DialoguePortrait(box.group, box.expression, &at)) return;
+    const KitImage portrait = PictureCell("img\\portraits.png", at.x, at.y, kPortraitWidth, kPortraitHeight);
+    if (portrait == -1) return;
+    SetBlendMode(kBlendAlpha, static_cast<int>(opacity * 255.0f));
+    const float left = box.leftSide ? -40.0f : 240.0f;
+    DrawImage(left, y + 110.0f - kPortraitHeight, portrait, true);
+}
 
 void DrawBox(const DialogueBox& box, float y, float opacity) {
     if (!box.hasText || box.font < 0) return;
@@ -55,12 +68,17 @@ void DrawBox(const DialogueBox& box, float y, float opacity) {
 void DrawDialogue(const DialoguePlayer& p) {
     const float t = static_cast<float>(p.timer);
     if (p.timer >= kDialogueSlideFrames) {
+        DrawSpeaker(p.current, 430.0f, 1.0f);
         DrawBox(p.current, 430.0f, 1.0f);
     } else {
-        // The new box rises into place while the old one rises away and fades.
+        // The new box rises into place while the old one rises away and fades;
+        // both speakers stand behind both boxes.
         const float slide = 2.0f * t / static_cast<float>(kDialogueSlideFrames);
-        DrawBox(p.current, 510.0f - 2.0f * t, std::max(0.0f, slide - 1.0f));
-        DrawBox(p.previous, 430.0f - 2.0f * t, std::max(0.0f, 1.0f - slide));
+        const float in = std::max(0.0f, slide - 1.0f), out = std::max(0.0f, 1.0f - slide);
+        DrawSpeaker(p.previous, 430.0f - 2.0f * t, out);
+        DrawSpeaker(p.current, 510.0f - 2.0f * t, in);
+        DrawBox(p.current, 510.0f - 2.0f * t, in);
+        DrawBox(p.previous, 430.0f - 2.0f * t, out);
     }
     SetBlendMode(kBlendNone, 0);
 }

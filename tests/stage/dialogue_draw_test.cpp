@@ -85,7 +85,8 @@ TEST_F(DialogueDrawTest, BoxNamePlateAndTextLandOnTheirSide) {
     EXPECT_EQ(Diff(shown, noPlate, 0, 0, 440, 447), 0) << "only the plate differs";
     EXPECT_GT(Diff(noPlate, bare, 140, 476, 300, 512), 100) << "text";
     EXPECT_GT(Diff(noPlate, bare, 10, 440, 140, 530), 100) << "backdrop";
-    EXPECT_EQ(Diff(noPlate, bare, 0, 0, 440, 430), 0) << "nothing above the box";
+    EXPECT_EQ(Diff(noPlate, bare, 0, 0, 440, 240), 0) << "nothing above the speaker";
+    EXPECT_EQ(Diff(noPlate, bare, 200, 0, 440, 430), 0) << "nothing above the box beside her";
 
     // A right-hand speaker's plate ends at x 300.
     const DialoguePlayer right = Box(50, "迷い込んだのは", "そちらでしょう？");
@@ -98,8 +99,38 @@ TEST_F(DialogueDrawTest, BoxNamePlateAndTextLandOnTheirSide) {
     EXPECT_EQ(Diff(rightShown, rightNoPlate, 300, 440, 440, 560), 0);
 }
 
+// The speaker's portrait stands above her box on its side, with the face of
+// the box's expression; the digits that hide the plate show the first faces,
+// and a speaker without a portrait (the fairy) shows none.
+TEST_F(DialogueDrawTest, PortraitsStandOnTheSpeakersSide) {
+    DialoguePlayer empty = Box(10, "一行目", "二行目");
+    empty.current.hasText = 0;
+    const std::string bare = Render(empty);
+    const DialoguePlayer left = Box(10, "一行目", "二行目");
+    const std::string leftShown = Render(left);
+    EXPECT_GT(Diff(leftShown, bare, 10, 290, 160, 430), 3000) << "her bust at the left";
+    EXPECT_EQ(Diff(leftShown, bare, 280, 0, 440, 430), 0);
+    DialoguePlayer beaten = left;
+    beaten.current.expression = 3;
+    const std::string beatenShown = Render(beaten);
+    SavePng(field_, "dialogue_left_beaten.png");
+    EXPECT_GT(Diff(beatenShown, leftShown, 10, 330, 160, 430), 30) << "another face";
+    DialoguePlayer plateless = left;
+    plateless.current.expression = 7;
+    EXPECT_EQ(Diff(Render(plateless), leftShown, 0, 0, 440, 440), 0) << "digit 7 shows face 0";
+
+    const DialoguePlayer right = Box(50, "一行目", "二行目");
+    const std::string rightShown = Render(right);
+    SavePng(field_, "dialogue_right_portrait.png");
+    EXPECT_GT(Diff(rightShown, bare, 280, 290, 430, 430), 3000) << "her bust at the right";
+    EXPECT_EQ(Diff(rightShown, bare, 0, 0, 240, 430), 0);
+
+    const std::string fairy = Render(Box(90, "一行目", "二行目"));
+    EXPECT_EQ(Diff(fairy, bare, 0, 0, 440, 430), 0) << "no portrait";
+}
+
 TEST_F(DialogueDrawTest, SlidingBoxesFadeInAndOut) {
-    DialoguePlayer onlyCurrent = Box(10, "一行目", "二行目");
+    DialoguePlayer onlyCurrent = Box(90, "一行目", "二行目");
     DialoguePlayer onlyPrevious = onlyCurrent;
     onlyPrevious.previous = onlyPrevious.current;
     onlyPrevious.current.hasText = 0;
@@ -128,6 +159,28 @@ TEST_F(DialogueDrawTest, SlidingBoxesFadeInAndOut) {
     const std::string settled = Render(both);
     EXPECT_EQ(Diff(sliding, bare, 0, 0, 440, 449), 0);
     EXPECT_GT(Diff(settled, bare, 0, 440, 440, 449), 0);
+
+    // A speaker's portrait fades with her box: half way in, half as strong.
+    DialoguePlayer speaker = Box(10, "一行目", "二行目");
+    DialoguePlayer gone = speaker;
+    gone.current.hasText = 0;
+    const std::string none2 = Render(gone);
+    const std::string full = Render(speaker);
+    speaker.timer = 30;
+    const std::string half = Render(speaker);
+    auto change = [&](const std::string& a) {
+        double sum = 0;
+        for (int y = 240; y < 430; ++y)
+            for (int x = 0; x < 200; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const size_t at = (static_cast<size_t>(y) * 440 + x) * 4 + k;
+                    sum += std::abs(int(uint8_t(a[at])) - int(uint8_t(none2[at])));
+                }
+        return sum;
+    };
+    const double ratio = change(half) / change(full);
+    EXPECT_GT(ratio, 0.3);
+    EXPECT_LT(ratio, 0.7);
 }
 
 }  // namespace

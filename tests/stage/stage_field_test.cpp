@@ -166,10 +166,11 @@ TEST_F(StageField, TheDialogueBackdropDarkensTheLandscapeUnderIt) {
     stage->dialogue.active = 0;
     stage->Draw();
     const std::string without = FieldPixels();
-    // The left part of the box, clear of the name plate and the text.
+    // The foot of the box right of the speaker's portrait, clear of the name
+    // plate and the text.
     int64_t darkening = 0, lighter = 0, pixels = 0;
-    for (int y = 455; y < 530; ++y)
-        for (int x = 24; x < 130; ++x)
+    for (int y = 518; y < 536; ++y)
+        for (int x = 210; x < 420; ++x)
             for (int c = 0; c < 3; ++c) {
                 const size_t i = (static_cast<size_t>(y) * 440 + x) * 4 + c;
                 const int d = uint8_t(without[i]) - uint8_t(withBox[i]);

@@ -14,5 +14,6 @@ bool WriteReportPictures(const GenContext& ctx);       // img\report_string.bmp,
 bool WriteSpellResultPicture(const GenContext& ctx);   // img\spell_result.png
 bool WriteTitleCallPictures(const GenContext& ctx);    // img\stage_titlecall.png, img\stage_titlecall2.png
 bool WritePortraitPictures(const GenContext& ctx);     // img\c_spell.png, img\c_story.png, img\c_back.png,
-                                                       // img\chara_icon.png, img\face.png
+                                                       // img\chara_select.png, img\chara_icon.png, img\face.png
 bool WritePanelPicture(const GenContext& ctx);         // img\ui_panel.png
+bool WriteDialoguePortraits(const GenContext& ctx);    // img\portraits.png

@@ -21,7 +21,7 @@ const char* const kPictureFiles[kPictureFileCount] = {
     "img\\sippou.png",         "img\\c_spell.png",         "img\\chara_icon.png",
     "img\\c_story.png",        "img\\c_back.png",          "img\\face.png",
     "model\\particles.bmp",    "img\\distant_field.jpg",   "img\\distant_forest.jpg",
-    "img\\ui_panel.png",
+    "img\\ui_panel.png",       "img\\portraits.png",       "img\\chara_select.png",
 };
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "kit/kit.h"
 
-constexpr int kPictureFileCount = 43;
+constexpr int kPictureFileCount = 45;
 // Relative paths in loading order.
 extern const char* const kPictureFiles[kPictureFileCount];
 

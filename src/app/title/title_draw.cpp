@@ -30,6 +30,7 @@ KitImage MainItem(int j, bool selected) { return PictureCell(kChars, 840, (selec
 KitImage DifficultyPlate(int i, bool selected) { return PictureCell(kChars, selected ? 120 : 240, 480 + 40 * i, 120, 40); }
 KitImage CharacterName(int k) { return PictureCell(kChars, 520, 420 + 30 * k, 320, 30); }
 KitImage CharacterDescription(int k) { return PictureCell(kChars, 520, 240 + 60 * k, 320, 60); }
+KitImage CharacterBust(int k) { return PictureCell("img\\chara_select.png", 360 * k, 0, 360, 480); }
 KitImage StagePicture(int s) { return PictureCell(kChars, 0, 780 + 40 * s, 320, 40); }
 KitImage StageNotReached() { return PictureCell(kChars, 0, 900, 200, 40); }
 
@@ -159,8 +160,17 @@ void Scene_Title::DrawDifficultyPanel(int m) {
 void Scene_Title::DrawCharacterPanel() {
     const float kSlideTurn = 2.513272f;  // 0.8 pi: the slide ends still moving
     int d = characterMenu.delayLeft;
-    SetBlendMode(kBlendAlpha, Clamp255(255 - 22 * d));
+    const int alpha = Clamp255(255 - 22 * d);
     int k = characterMenu.selected;
+    // The chosen heroine's bust on the right, easing in from a little further
+    // right while the one before it fades where it stood.
+    if (d > 0) {
+        const int u = Clamp255(18 * d - 128);
+        SetBlendMode(kBlendAlpha, u);
+        DrawImage(430, 60, CharacterBust(characterMenu.previous), true);
+    }
+    SetBlendMode(kBlendAlpha, alpha);
+    DrawImage(430.0f + 1.5f * float(d), 60, CharacterBust(k), true);
     if (d == 0) {
         DrawImage(100, 420, CharacterName(k), true);
         DrawImage(100, 460, CharacterDescription(k), true);
