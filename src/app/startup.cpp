@@ -22,8 +22,42 @@ StartupDrawHooks startupDrawHooks;
 
 constexpr int kWindowIcon = 103;
 
-void Fail(const char* textUtf8) {
+void Fail(const std::string& textUtf8) {
     ShowMessageBox(Utf8ToSjis("エラー"), Utf8ToSjis(textUtf8), kMessageWarning);
+}
+
+// The folder of the player's files must be there before anything is read
+// from or written to it. A folder that takes no writes (read-only, or a full
+// disk) is reported and the game plays on: what is stored stays as it was,
+// and nothing new is kept. False when the game cannot start.
+bool StorageUsable() {
+    const std::string folder = StorageFolder();
+    switch (PrepareStorage()) {
+        case kStorageReady:
+            return true;
+        case kStorageUnwritable:
+            ShowMessageBox(Utf8ToSjis("警告"),
+                           Utf8ToSjis("保存用のフォルダに書き込めません。\n" + folder +
+                                      "\n設定やスコア、リプレイは保存されません。"),
+                           kMessageWarning);
+            return true;
+        case kStorageNotAFolder:
+            Fail("保存用のフォルダと同じ名前のファイルがあります。\n" + folder);
+            return false;
+        default:
+            Fail("保存用のフォルダを作成できませんでした。\n" + folder);
+            return false;
+    }
+}
+
+// A second copy stops before it touches anything of the copy that runs
+// (its log, its temporary replay files, its settings).
+bool OnlyCopy() {
+    if (ClaimInstance() == 0) return true;
+    const char* text = "ゲームはすでに起動しています。";
+    if (GetKitOptions().messageBoxes) LogLine(Utf8ToSjis(std::string(text) + "\n"));
+    Fail(text);
+    return false;
 }
 
 // What start-up has made so far, released in reverse at the end.
@@ -104,6 +138,8 @@ int RunGame(const SceneFactory& makeScene) {
         Release(acquired, lastScene);
         return -1;
     };
+
+    if (!StorageUsable() || !OnlyCopy()) return -1;
 
     // 1. Archive support is not needed: assets are plain files. The texts are
     // converted explicitly, so the C locale stays and numbers parse the same

@@ -7,7 +7,8 @@
 // - Coordinates are pixels with y down; angles are radians, positive turns
 //   clockwise on screen.
 // - Paths are the game's stored form ("img\chars.png"): '\' separates folders
-//   and the path is relative to the working directory (see kit/paths.h).
+//   and the path is relative; the kit decides where it lies (see "Where files
+//   are" below and kit/system/paths.h).
 // - Texts passed to the kit are Shift-JIS, the game's own encoding; the kit
 //   converts to UTF-8 only where it draws, logs or shows a message box.
 // - Operations that the game may ignore return 0 on success and -1 on failure.
@@ -249,10 +250,37 @@ int DrawPolygons3D(const KitVertex3D* vertices, int vertexCount, const uint16_t*
                    KitImage picture, bool transparent);
 
 // ---------------------------------------------------------------------------
+// Where files are (kit/system/paths.h has the whole rule)
+//
+// Started in a folder that holds the game's data (a run directory), the game
+// reads and writes there. Installed, it reads its data from the install and
+// keeps the player's files (settings, log, scores, replays, screenshots) in
+// the per-user directory, $XDG_DATA_HOME/orrandel.
+
+enum KitStorageState {
+    kStorageReady,       // there and writable
+    kStorageUnwritable,  // there, but a write fails (read-only, or no room left)
+    kStorageMissing,     // cannot be made (or there is no home to make it in)
+    kStorageNotAFolder,  // something else has its name
+};
+// Before anything is read or written: creates the per-user directory on the
+// first start. Returns a KitStorageState.
+int PrepareStorage();
+// The folder of the player's files as a native path (UTF-8), for messages.
+std::string StorageFolder();
+
+// With KitOptions::singleInstance: 0 when no other copy of the game uses the
+// same folder of player's files, and then held to the end of the program;
+// -1 while another copy holds it. The lock lives in the user's runtime
+// directory ($XDG_RUNTIME_DIR, else that folder). Without the option, 0.
+int ClaimInstance();
+
+// ---------------------------------------------------------------------------
 // Log file, message boxes, screen
 
-// Appends to "log.txt" in the working directory (UTF-8). The file starts
-// empty at the first line of each run.
+// Appends to the player's "log.txt" (UTF-8). The file starts empty at the
+// first line of each run, but for a copy that ClaimInstance turned away: that
+// one adds its lines to the log of the copy that runs.
 void LogLine(std::string_view sjisText);
 
 enum KitMessageKind { kMessageWarning, kMessageInfo, kMessageQuestion };

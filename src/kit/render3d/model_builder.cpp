@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "kit/system/paths.h"
+
 ModelMeshBuilder::ModelMeshBuilder(const std::string& folder, std::vector<ModelFileMaterial> materials)
     : folder_(folder), materials_(std::move(materials)), batches_(materials_.size() + 1) {
     for (size_t i = 0; i < materials_.size(); ++i)
         if (!materials_[i].texture.empty()) {
             std::string name = materials_[i].texture;
             std::replace(name.begin(), name.end(), '/', '\\');
-            batches_[i].texture = folder_ + name;
+            // The file names the picture beside itself; a name that would
+            // leave the model's folder is treated as a missing picture.
+            if (IsContainedName(name)) batches_[i].texture = folder_ + name;
         }
 }
 

@@ -3,6 +3,7 @@
 
 #include "kit/kit.h"
 #include "kit/system/log_file.h"
+#include "kit/system/paths.h"
 #include "kit/text/text_encoding.h"
 
 LogFile::~LogFile() {
@@ -42,11 +43,28 @@ bool LogFile::Append(std::string_view text) {
     return Write(text);
 }
 
-void LogLine(std::string_view sjisText) {
-    // Never destroyed, so that lines logged while the program exits still land.
+namespace {
+
+// Never destroyed, so that lines logged while the program exits still land.
+std::mutex& LogMutex() {
     static std::mutex& mutex = *new std::mutex;
-    static LogFile& log = *new LogFile("log.txt");
+    return mutex;
+}
+
+LogFile& TheLog() {
+    static LogFile& log = *new LogFile(NativePath("log.txt"));
+    return log;
+}
+
+}  // namespace
+
+void KeepExistingLog() {
+    std::lock_guard<std::mutex> lock(LogMutex());
+    TheLog().KeepExisting();
+}
+
+void LogLine(std::string_view sjisText) {
     const std::string utf8 = SjisToUtf8(sjisText);
-    std::lock_guard<std::mutex> lock(mutex);
-    log.Append(utf8);
+    std::lock_guard<std::mutex> lock(LogMutex());
+    TheLog().Append(utf8);
 }

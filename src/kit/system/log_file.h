@@ -21,6 +21,8 @@ public:
     // Writes the bytes as they stand and flushes them; false when the file
     // cannot be written (a later call tries again).
     bool Append(std::string_view text);
+    // Appends from the first line on instead of emptying the file first.
+    void KeepExisting() { started_ = true; }
 
 private:
     bool Open(const char* mode);
@@ -32,3 +34,7 @@ private:
     std::FILE* file_ = nullptr;
     bool started_ = false;  // the file has been emptied in this run
 };
+
+// The game's log keeps what is in it: for a copy that must not empty the
+// log of the copy that runs (before its first line).
+void KeepExistingLog();

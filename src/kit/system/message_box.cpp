@@ -1,8 +1,11 @@
 // Message boxes through SDL. When boxes are switched off (headless runs) or
 // none can be shown, the message goes to the log so that it is not lost, and a
-// question takes the safe answer, No.
+// question takes the safe answer, No. A box that was wanted but could not be
+// shown (no display) is also written to the standard error, for a player who
+// started the game from a terminal.
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
 
 #include "kit/kit.h"
@@ -45,8 +48,10 @@ int ShowMessageBox(std::string_view sjisTitle, std::string_view sjisText, KitMes
         box.buttons = &okButton;
     }
     int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0)
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        std::fprintf(stderr, "orrandel: %s%s%s\n", title.c_str(), title.empty() ? "" : ": ", text.c_str());
         return AnswerWithoutBox(sjisTitle, sjisText, kind);
+    }
     // Closing the box without a button counts as No (or OK for a notice).
     if (pressed < 0) return kind == kMessageQuestion ? 0 : 1;
     return pressed;

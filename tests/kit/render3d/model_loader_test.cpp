@@ -248,3 +248,34 @@ TEST_F(ModelLoader, DeleteFreesTheHandleForReuse) {
     EXPECT_EQ(again, tree);
     EXPECT_EQ(DeleteModel(again), 0);
 }
+
+namespace {
+
+// A texture name in a model file names a picture beside the model; one that
+// would leave that folder is taken as a missing picture, never opened.
+TEST_F(ModelLoader, TextureNamesThatLeaveTheModelsFolderAreDropped) {
+    struct Case {
+        const char* name;
+        const char* texture;  // what the batch then names
+    } cases[] = {
+        {"leaf.png", "model_object\\leaf.png"},
+        {"sub/leaf.png", "model_object\\sub\\leaf.png"},
+        {"../img/chars.png", ""},
+        {"..\\..\\secret.png", ""},
+        {"/etc/leaf.png", ""},
+        {"C:\\leaf.png", ""},
+        {"sub/../../leaf.png", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("Metasequoia Document\r\nFormat Text Ver 1.0\r\n") +
+                                 "Material 1 {\r\n\t\"m\" col(1 1 1 1) tex(\"" + c.name + "\")\r\n}\r\n" +
+                                 "Object \"a\" {\r\n\tvertex 3 {\r\n\t\t0 0 0\r\n\t\t1 0 0\r\n\t\t0 1 0\r\n\t}\r\n"
+                                 "\tface 1 {\r\n\t\t3 V(0 1 2) M(0)\r\n\t}\r\n}\r\nEof\r\n";
+        Write("model_object\\named.mqo", text);
+        const ModelMesh* mesh = Load("model_object\\named.mqo");
+        ASSERT_NE(mesh, nullptr) << c.name;
+        EXPECT_EQ(mesh->batches[0].texture, c.texture) << c.name;
+    }
+}
+
+}  // namespace
