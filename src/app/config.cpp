@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "app/data/game_texts.h"
 #include "app/ini_file.h"
 #include "app/language.h"
 #include "kit/kit.h"
@@ -157,8 +158,9 @@ SaveOutcome WriteConfigFile(const GameConfigRecord& config) {
     return outcome;
 }
 
-int Box(const char* titleUtf8, const char* textUtf8, KitMessageKind kind) {
-    return ShowMessageBox(Utf8ToSjis(titleUtf8), Utf8ToSjis(textUtf8), kind);
+// A message box of two named texts.
+int Box(const char* title, const char* text, KitMessageKind kind) {
+    return ShowMessageBox(GameText(title), GameText(text), kind);
 }
 
 }  // namespace
@@ -191,7 +193,7 @@ bool LoadConfig() {
 
     if (GameConfig.screenType == 0) {
         GameConfig.fullScreen =
-            Box("起動オプション", "フルスクリーンで起動しますか？", kMessageQuestion) == 1 ? 1 : 0;
+            Box("box.options", "box.fullscreen", kMessageQuestion) == 1 ? 1 : 0;
     } else {
         GameConfig.fullScreen = GameConfig.screenType == 1 ? 1 : 0;
     }
@@ -203,7 +205,7 @@ bool LoadConfig() {
         // settings in memory are sound, only the repair could not be stored.
         if (outcome == SaveOutcome::kWriteFailed)
             LogLine(Utf8ToSjis("config.ini を書き込めませんでした。\n"));
-        Box("起動オプション", "設定はオプションから変更できます。", kMessageInfo);
+        Box("box.options", "box.notice", kMessageInfo);
     } else if (language == LanguageKey::kMissing) {
         // An older file: the language the locale chose is stored beside its
         // keys without a word to the player.
@@ -256,8 +258,7 @@ bool ApplyScreenMode() {
         if (!set) return false;
     }
     if (SetWindowMode(!c.fullScreen) != 0) {
-        Box("", "ウィンドウモードの変更に失敗しました。\n解像度や色数が対応していない可能性があります。",
-            kMessageInfo);
+        Box("", "box.window_mode", kMessageInfo);
     }
     return true;
 }

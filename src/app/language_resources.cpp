@@ -2,8 +2,11 @@
 
 #include "app/assets/fonts.h"
 #include "app/config.h"
+#include "app/data/data_pack.h"
+#include "app/data/game_texts.h"
 #include "app/data/text_table.h"
 #include "app/language.h"
+#include "bosses/spell_cards/spell_records.h"
 #include "kit/kit.h"
 
 namespace {
@@ -14,7 +17,11 @@ constexpr const char* kFontFaces[kLanguageCount] = {"IPAGothic", "Lato:style=Sem
 
 bool LoadCurrent() {
     SetDefaultFontFace(LanguageFontFace(GameConfig.language));
-    if (!LoadTextTable()) return false;
+    if (!LoadTextTable() || !LoadGameTexts()) return false;
+    SetQuestionButtons(GameText("box.yes"), GameText("box.no"));
+    if (!LoadSpellNames()) return false;
+    // The dialogues are loaded with the other packs at start-up, later here.
+    if (Packs[kPackStory].count != 0 && !LoadStoryPack()) return false;
     // Fonts are made once the kit runs; before that there is nothing to remake.
     if (FontOfSize(24) != -1 && !CreateFonts()) return false;
     return true;

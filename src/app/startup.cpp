@@ -8,7 +8,9 @@
 #include "app/data/data_pack.h"
 #include "app/play_state.h"
 #include "app/stored_files.h"
+#include "app/data/game_texts.h"
 #include "app/data/text_table.h"
+#include "app/language.h"
 #include "app/language_resources.h"
 #include "bosses/spell_cards/spell_records.h"
 #include "kit/kit.h"
@@ -22,8 +24,23 @@ StartupDrawHooks startupDrawHooks;
 
 constexpr int kWindowIcon = 103;
 
-void Fail(const std::string& textUtf8) {
-    ShowMessageBox(Utf8ToSjis("エラー"), Utf8ToSjis(textUtf8), kMessageWarning);
+// A start-up failure, by the name of its text.
+void Fail(const char* textName) { ShowMessageBox(GameText("box.error"), GameText(textName), kMessageWarning); }
+
+// A named text with "{folder}" replaced by the folder.
+std::string WithFolder(const char* textName, const std::string& folderUtf8) {
+    std::string text = GameText(textName);
+    const size_t at = text.find("{folder}");
+    if (at != std::string::npos) text.replace(at, 8, Utf8ToSjis(folderUtf8));
+    return text;
+}
+
+// The one message that cannot come from the texts: that they cannot be read.
+void TextsFailed() {
+    const bool english = GameConfig.language == kLanguageEnglish;
+    ShowMessageBox(english ? "Error" : Utf8ToSjis("エラー"),
+                   english ? "The game's texts could not be read." : Utf8ToSjis("文字列データの読み込みに失敗しました。"),
+                   kMessageWarning);
 }
 
 // The folder of the player's files must be there before anything is read
@@ -36,16 +53,13 @@ bool StorageUsable() {
         case kStorageReady:
             return true;
         case kStorageUnwritable:
-            ShowMessageBox(Utf8ToSjis("警告"),
-                           Utf8ToSjis("保存用のフォルダに書き込めません。\n" + folder +
-                                      "\n設定やスコア、リプレイは保存されません。"),
-                           kMessageWarning);
+            ShowMessageBox(GameText("box.warning"), WithFolder("box.storage_unwritable", folder), kMessageWarning);
             return true;
         case kStorageNotAFolder:
-            Fail("保存用のフォルダと同じ名前のファイルがあります。\n" + folder);
+            ShowMessageBox(GameText("box.error"), WithFolder("box.storage_not_folder", folder), kMessageWarning);
             return false;
         default:
-            Fail("保存用のフォルダを作成できませんでした。\n" + folder);
+            ShowMessageBox(GameText("box.error"), WithFolder("box.storage_failed", folder), kMessageWarning);
             return false;
     }
 }
@@ -54,9 +68,9 @@ bool StorageUsable() {
 // (its log, its temporary replay files, its settings).
 bool OnlyCopy() {
     if (ClaimInstance() == 0) return true;
-    const char* text = "ゲームはすでに起動しています。";
-    if (GetKitOptions().messageBoxes) LogLine(Utf8ToSjis(std::string(text) + "\n"));
-    Fail(text);
+    // The log keeps its own words; the box speaks the player's language.
+    if (GetKitOptions().messageBoxes) LogLine(Utf8ToSjis("ゲームはすでに起動しています。\n"));
+    Fail("box.already_running");
     return false;
 }
 
@@ -120,7 +134,7 @@ void WarmUp() {
     DrawRectangle(0, 0, kGameScreenWidth, kGameScreenHeight, MakeColor(0, 0, 0), true);
     KitFont font = CreateFontToHandle("", 24, -1, 2);
     if (font != -1) {
-        DrawStringWithFont(0, 0, Utf8ToSjis("ダミー"), MakeColor(1, 1, 1), font);
+        DrawStringWithFont(0, 0, "Aa", MakeColor(1, 1, 1), font);
         DeleteFont(font);
     }
     FlipScreen();
@@ -133,11 +147,22 @@ void SetStartupDrawHooks(StartupDrawHooks hooks) { startupDrawHooks = std::move(
 int RunGame(const SceneFactory& makeScene) {
     Acquired acquired;
     std::unique_ptr<Scene_Base> lastScene;
-    auto fail = [&](const char* messageUtf8) {
-        if (messageUtf8) Fail(messageUtf8);
+    auto fail = [&](const char* textName) {
+        if (textName) Fail(textName);
         Release(acquired, lastScene);
         return -1;
     };
+
+    // Every message and text from here on is in the player's language (the
+    // locale's until the player's folder and its config.ini can be read).
+    GameConfig.language = LanguageOfConfigFile();
+    SetDefaultFontFace(LanguageFontFace(GameConfig.language));
+    // 3-4. The texts come first: the messages of every later step need them.
+    if (!LoadTextTable() || !LoadGameTexts()) {
+        TextsFailed();
+        return -1;
+    }
+    SetQuestionButtons(GameText("box.yes"), GameText("box.no"));
 
     if (!StorageUsable() || !OnlyCopy()) return -1;
 
@@ -154,17 +179,20 @@ int RunGame(const SceneFactory& makeScene) {
     PlayState.character = 0;
     PlayState.stageStartTime = 0;
 
-    // Every message and text from here on is in the player's language.
-    GameConfig.language = LanguageOfConfigFile();
-    SetDefaultFontFace(LanguageFontFace(GameConfig.language));
+    // The player's folder may hold a config.ini that names another language.
+    if (uint8_t language = LanguageOfConfigFile(); language != GameConfig.language) {
+        GameConfig.language = language;
+        SetDefaultFontFace(LanguageFontFace(language));
+        if (!LoadTextTable() || !LoadGameTexts()) {
+            TextsFailed();
+            return fail(nullptr);
+        }
+        SetQuestionButtons(GameText("box.yes"), GameText("box.no"));
+    }
+    if (!LoadOrCreateScore()) return fail("box.score_failed");
 
-    // 3.
-    if (!LoadOrCreateScore()) return fail("スコアデータの読み込みに失敗しました。");
-
-    // 4.
-    if (!LoadTextTable()) return fail("文字列データの読み込みに失敗しました。");
     // 5.
-    if (!LoadConfig()) return fail("設定の読み込みに失敗しました。");
+    if (!LoadConfig()) return fail("box.config_failed");
     // 6. (LoadConfig may have repaired the language.)
     SetDefaultFontFace(LanguageFontFace(GameConfig.language));
     // 7. The pack loader reports nothing itself, and neither does start-up.
@@ -180,20 +208,20 @@ int RunGame(const SceneFactory& makeScene) {
     SetWindowIcon(kWindowIcon);
     if (!ApplyScreenMode()) return fail(nullptr);
     // 10.
-    if (KitStart() == -1) return fail("ゲームの初期化に失敗しました。");
+    if (KitStart() == -1) return fail("box.start_failed");
     acquired.kit = true;
     // 11.
-    if (!ShowCaution(acquired)) return fail("画像の読み込みに失敗しました。");
+    if (!ShowCaution(acquired)) return fail("box.pictures_failed");
     // 12-16.
     acquired.assets = true;
-    if (!LoadImages()) return fail("画像の読み込みに失敗しました。");
-    if (!MakeSpecialImages()) return fail("特殊画像の作成に失敗しました。");
-    if (!LoadSounds()) return fail("効果音の読み込みに失敗しました。");
-    if (!LoadBaseModels() || !LoadObjectModels()) return fail("モデルの読み込みに失敗しました。");
-    if (!CreateFonts()) return fail("フォントの読み込みに失敗しました。");
+    if (!LoadImages()) return fail("box.pictures_failed");
+    if (!MakeSpecialImages()) return fail("box.special_failed");
+    if (!LoadSounds()) return fail("box.sounds_failed");
+    if (!LoadBaseModels() || !LoadObjectModels()) return fail("box.models_failed");
+    if (!CreateFonts()) return fail("box.fonts_failed");
     // 17. Every scene draws here; without it there is nothing to show.
     GameScreen = MakeScreenImage(kGameScreenWidth, kGameScreenHeight, false);
-    if (GameScreen == -1) return fail("ゲームの初期化に失敗しました。");
+    if (GameScreen == -1) return fail("box.start_failed");
     // 18.
     if (!startupDrawHooks.warmUpWanted || startupDrawHooks.warmUpWanted()) WarmUp();
 

@@ -287,5 +287,7 @@ enum KitMessageKind { kMessageWarning, kMessageInfo, kMessageQuestion };
 // Returns 1 for OK / Yes, 0 for No. Without message boxes: questions answer
 // No and the text goes to the log.
 int ShowMessageBox(std::string_view sjisTitle, std::string_view sjisText, KitMessageKind kind);
+// The labels of a question's two buttons (Shift-JIS); "Yes" and "No" until set.
+void SetQuestionButtons(std::string_view yesSjis, std::string_view noSjis);
 
 int FlipScreen();  // presents the back buffer

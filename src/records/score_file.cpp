@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/data/game_texts.h"
 #include "app/ini_file.h"
 #include "kit/kit.h"
 #include "kit/system/file_read.h"
@@ -89,8 +90,7 @@ bool LoadScore() {
         ScoreData = loaded;
         return true;
     }
-    ShowMessageBox(Utf8ToSjis("エラー"),
-                   Utf8ToSjis("存在するデータのバージョンが違います。\nデータを初期化します。"), kMessageWarning);
+    ShowMessageBox(GameText("box.error"), GameText("box.score_version"), kMessageWarning);
     return false;
 }
 

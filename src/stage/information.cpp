@@ -6,11 +6,11 @@
 
 #include "app/menus/digits.h"
 #include "app/assets/fonts.h"
+#include "app/data/game_texts.h"
 #include "app/assets/picture_table.h"
 #include "kit/kit.h"
 #include "objects/tasks/task_list.h"
 #include "stage/music_titles.h"
-#include "kit/text/text_encoding.h"
 #include "objects/tasks/game_math.h"
 
 namespace {
@@ -20,22 +20,12 @@ constexpr uint8_t kShotBit = 0x10;    // logical button 0, newly pressed
 constexpr uint8_t kSwitchBit = 0x80;  // logical button 3, held
 
 // The bomb names the text line shows for kinds 0..4: Tessaly's, Pelliwen's
-// and Morrit's bombs, then Orlenne's and Haskett's counter-bombs. They live
-// here rather than in the text table, whose rows 56..63 are the title
-// screen's help lines.
-constexpr const char* kBombNamesUtf8[5] = {
-    "秋符「木枯らしの旋風」",
-    "月符「静寂の月光陣」",
-    "星符「三連星の輪舞」",
-    "護符「オルレンヌの守り唄」",
-    "槍符「ハスケットの一閃」",
-};
-
+// and Morrit's bombs, then Orlenne's and Haskett's counter-bombs. They are
+// named texts rather than rows of the text table, whose rows 56..63 are the
+// title screen's help lines.
 const char* BombName(int kind) {
-    static const std::string names[5] = {Utf8ToSjis(kBombNamesUtf8[0]), Utf8ToSjis(kBombNamesUtf8[1]),
-                                         Utf8ToSjis(kBombNamesUtf8[2]), Utf8ToSjis(kBombNamesUtf8[3]),
-                                         Utf8ToSjis(kBombNamesUtf8[4])};
-    return kind >= 0 && kind < 5 ? names[kind].c_str() : "";
+    static const char* const names[5] = {"bomb.0", "bomb.1", "bomb.2", "bomb.3", "bomb.4"};
+    return kind >= 0 && kind < 5 ? GameText(names[kind]) : "";
 }
 
 // The line slides in fast, drifts, then slides out fast.
@@ -166,11 +156,11 @@ void DrawMusicTitle(const Information& n) {
 // Name plates of "img\chars.png" and the title line under each speaker's card.
 struct Speaker {
     int plateX, plateY, plateW;
-    const char* titleUtf8;
+    const char* title;  // the named text
 };
 constexpr Speaker kSpeakers[2] = {
-    {0, 280, 120, "秋風の里の門番"},
-    {220, 320, 180, "月夜に人形を編む魔女"},
+    {0, 280, 120, "card.0"},
+    {220, 320, 180, "card.1"},
 };
 
 void DrawTitleCard(const Information& n) {
@@ -186,9 +176,8 @@ void DrawTitleCard(const Information& n) {
     const Speaker& s = kSpeakers[n.value];
     KitImage plate = PictureCell("img\\chars.png", s.plateX, s.plateY, s.plateW, 40);
     if (plate != -1) DrawImage(170 + 0.5f * d + shift, 352, plate, true);
-    static const std::string titles[2] = {Utf8ToSjis(kSpeakers[0].titleUtf8), Utf8ToSjis(kSpeakers[1].titleUtf8)};
     const float x = 170 + 0.3f * d + shift;
-    ShadowedText(x, 380, x + 2, 382, titles[n.value].c_str(), MakeColor(255, 255, 255), FontOfSize(16));
+    ShadowedText(x, 380, x + 2, 382, GameText(s.title), MakeColor(255, 255, 255), FontOfSize(16));
 }
 
 // The stage title: a mark at the head of the field and the stage's name

@@ -1,5 +1,5 @@
-// The music-title table shown by the music-title notice: one 64-byte
-// Shift-JIS row per line.
+// The music-title table shown by the music-title notice: one Shift-JIS row
+// per line (named texts of the current language, each under 64 bytes).
 #pragma once
 
 constexpr int kMusicTitleRowBytes = 64;

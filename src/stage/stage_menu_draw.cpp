@@ -5,8 +5,8 @@
 #include "app/menus/digits.h"
 #include "app/assets/fonts.h"
 #include "app/play_state.h"
+#include "app/data/game_texts.h"
 #include "app/data/text_table.h"
-#include "kit/text/text_encoding.h"
 #include "stage/scene_stage.h"
 
 namespace {
@@ -19,7 +19,6 @@ void Text(int x, int y, const std::string& sjis, KitColor color, int size = 24) 
     DrawStringWithFont(float(x), float(y), sjis, color, FontOfSize(size), kEdge);
 }
 
-std::string Utf8(const char* text) { return Utf8ToSjis(text); }
 
 // Items one under another; the selected one white.
 void Items(const std::string* items, int count, int x, const int* ys, int selected) {
@@ -38,15 +37,14 @@ void Scene_Stage::DrawMenu() {
     switch (menuLevel) {
         case kMenuPause: {
             Text(374, 250, TextRow(66), kWhite);
-            const std::string items[3] = {Utf8("ゲームを続ける"), Utf8("もう一度初めから"), Utf8("タイトルに戻る")};
+            const std::string items[3] = {GameText("stage.resume"), GameText("stage.restart"), GameText("stage.to_title")};
             const int ys[3] = {294, 324, 354};
             Items(items, 3, 414, ys, mainCursor.selected);
             break;
         }
         case kMenuRetryConfirm:
         case kMenuTitleConfirm: {
-            Text(374, 250, Utf8(menuLevel == kMenuRetryConfirm ? "本当にやり直しますか？" : "本当にタイトルに戻りますか？"),
-                 kWhite);
+            Text(374, 250, GameText(menuLevel == kMenuRetryConfirm ? "stage.ask_restart" : "stage.ask_title"), kWhite);
             const std::string items[2] = {TextRow(64), TextRow(65)};
             const int ys[2] = {294, 324};
             Items(items, 2, 414, ys, confirmCursor.selected);
@@ -56,13 +54,14 @@ void Scene_Stage::DrawMenu() {
         case kMenuPracticeOver: {
             Text(414, 160, TextRow(menuLevel == kMenuPracticeClear ? 67 : 68), kWhite);
             if (newRecord) {
-                Text(414, 200, "New Record!", kWhite, 14);
+                Text(414, 200, GameText("stage.new_record"), kWhite, 14);
                 DrawName(240, nameEntry, 414, NameGlyphs(), 16, t, false);
             }
             DrawScore(RunScore(), 738, 260, kDigitsLarge, 40, 60, true, 1.0f);
             std::string items[3];
             if (menuLevel == kMenuPracticeClear) {
-                items[0] = Utf8("再挑戦"), items[1] = Utf8("リプレイを保存"), items[2] = Utf8("タイトルに戻る");
+                items[0] = GameText("stage.retry"), items[1] = GameText("stage.save_replay"),
+                items[2] = GameText("stage.to_title");
             } else {
                 items[0] = TextRow(75), items[1] = TextRow(76), items[2] = TextRow(77);
             }
@@ -73,8 +72,8 @@ void Scene_Stage::DrawMenu() {
         case kMenuNameClear:
         case kMenuNameOver:
             Text(414, 160, TextRow(menuLevel == kMenuNameClear ? 67 : 68), kWhite);
-            Text(414, 200, "New Record!", kWhite, 14);
-            Text(414, 220, "Enter Your Name:", kWhite, 14);
+            Text(414, 200, GameText("stage.new_record"), kWhite, 14);
+            Text(414, 220, GameText("stage.enter_name"), kWhite, 14);
             DrawName(240, nameEntry, 414, NameGlyphs(), 16, t, true);
             DrawNameGridSmall(nameEntry, NameGlyphs(), t);
             DrawScore(RunScore(), 738, 260, kDigitsSmall, 14, 20, true, 1.0f);

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/config.h"
 #include "app/play_state.h"
 #include "app/startup.h"
 #include "stage/play_state_reset.h"
 #include "startup_test_support.h"
+#include "support/run_texts.h"
 
 namespace {
 
@@ -15,20 +17,35 @@ using apptest::LogTail;
 using apptest::ScratchDir;
 
 TEST(StartUp, EarlyFailuresEndWithTheirMessage) {
+    const std::filesystem::path run = std::getenv("ORRANDEL_RUN_DIR");
     struct Case {
-        bool datIsAFile;  // nothing can be written under dat
+        const char* language;  // config.ini's language
+        bool texts;            // the texts are there, but dat\score.dat cannot be made
         const char* message;
     };
-    for (const Case& c : {Case{false, "文字列データの読み込みに失敗しました。"},
-                          Case{true, "スコアデータの読み込みに失敗しました。"}}) {
+    // Without its texts the game still says why, in the player's language.
+    for (const Case& c : {Case{"ja", false, "エラー: 文字列データの読み込みに失敗しました。"},
+                          Case{"en", false, "Error: The game's texts could not be read."},
+                          Case{"ja", true, "エラー: スコアデータの読み込みに失敗しました。"},
+                          Case{"en", true, "Error: The score data could not be read."}}) {
+        SCOPED_TRACE(c.message);
         ScratchDir dir;
-        if (c.datIsAFile) std::ofstream("dat") << "x";
+        std::ofstream("config.ini") << "[config]\nlanguage=" << c.language << "\n";
+        if (c.texts) {
+            for (const char* file : {"dat/string.dat", "dat/texts.dat", "en/dat/string.dat", "en/dat/texts.dat"}) {
+                std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+                std::filesystem::copy_file(run / file, file);
+            }
+            std::filesystem::create_directories("dat/score.dat/inside");
+        }
         apptest::UseHeadlessKit();
         LogTail log;
         EXPECT_EQ(RunGame(), -1);
-        EXPECT_TRUE(log.Has(std::string("エラー: ") + c.message)) << log.Text();
+        EXPECT_TRUE(log.Has(c.message)) << log.Text();
         EXPECT_FALSE(log.Has("シーンの初期化を実行します。"));
     }
+    GameConfig = GameConfigRecord{};
+    testsupport::LoadRunDirTexts();
 }
 
 // What a write stopped part-way leaves beside a stored file is gone after the
@@ -45,6 +62,11 @@ TEST(StartUp, RemovesTheTemporaryFilesOfStoppedWrites) {
                           "other.tmp"};
     for (const char* name : stale) std::ofstream(name) << "half";
     for (const char* name : kept) std::ofstream(name) << "whole";
+    // With its texts the start-up gets as far as the score file, which it
+    // cannot make here, and stops before anything else is written.
+    const std::filesystem::path run = std::getenv("ORRANDEL_RUN_DIR");
+    for (const char* file : {"dat/string.dat", "dat/texts.dat"}) std::filesystem::copy_file(run / file, file);
+    std::filesystem::create_directories("dat/score.dat/inside");
     apptest::UseHeadlessKit();
     EXPECT_EQ(RunGame(), -1);
     for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(name)) << name;

@@ -25,7 +25,8 @@ std::string Repeat(const std::string& s, int n) {
 
 // Three conversations, the number a stage-1 dialogue needs (Sollvane talks
 // three times).
-const std::string kThreeTalks = "say Tessaly 0 | あ\nend\nsay Tessaly 0 | い\nend\nsay Tessaly 0 | う\nend\n";
+const std::string kThreeTalks =
+    "say Tessaly 0 | あ\nen | a\nend\nsay Tessaly 0 | い\nen | i\nend\nsay Tessaly 0 | う\nen | u\nend\n";
 
 const BadSource kBadSources[] = {
     // Stage scripts.
@@ -61,11 +62,18 @@ const BadSource kBadSources[] = {
     {"story/tessaly_stage1.txt", "for Tessaly stage 1\nsay Tessaly 0 | " + Repeat("あ", 32) + "\nend\n", 2,
      "a box line holds at most 63"},
     {"story/tessaly_stage1.txt", "for Tessaly stage 1\nsay Tessaly 0 | 雪だるま☃\nend\n", 2, "has no Shift-JIS form"},
-    {"story/tessaly_stage1.txt", "for Tessaly stage 1\n" + kThreeTalks + "say Tessaly 0 | え\n", 8,
+    {"story/tessaly_stage1.txt", "for Tessaly stage 1\n" + kThreeTalks + "say Tessaly 0 | え\nen | e\n", 11,
      "must finish with 'end'"},
     {"story/tessaly_stage1.txt", "for Tessaly stage 1\nfor Pelliwen stage 1\n" + kThreeTalks, 2, "one file per entry"},
-    {"story/tessaly_stage1.txt", "for Tessaly stage 1\nsay Tessaly 0 | あ\nend\n", 1,
+    {"story/tessaly_stage1.txt", "for Tessaly stage 1\nsay Tessaly 0 | あ\nen | a\nend\n", 1,
      "Tessaly stage 1 starts 3 conversations"},
+    // Every box has its English, which fits the box in the English font.
+    {"story/tessaly_stage1.txt", "for Tessaly stage 1\n" + kThreeTalks + "say Tessaly 0 | え\nend\n", 11,
+     "has no English"},
+    {"story/tessaly_stage1.txt", "for Tessaly stage 1\nen | a\n" + kThreeTalks, 2, "English line with no record"},
+    {"story/tessaly_stage1.txt", "for Tessaly stage 1\nsay Tessaly 0 | あ\nen | This English line is far too long for the box\nend\n", 3,
+     "pixels wide in the 16-pixel font; the space holds 256"},
+    {"story/tessaly_stage1.txt", "for Tessaly stage 1\nsay Tessaly 0 | あ\nen | a | b | c\nend\n", 3, "a box holds two lines"},
     {"story/tessaly_stage1.txt", "for Tessaly stage 1\nshout Tessaly\n" + kThreeTalks, 2, "unknown command 'shout'"},
     {"story/tessaly_stage2.txt", "for Tessaly stage 2\n" + kThreeTalks, 1, "also read when Morrit stage 1"},
     {"story/pelliwen_stage1b.txt", "for Pelliwen stage 1\n" + kThreeTalks, 1, "story entry 1 is already given by"},

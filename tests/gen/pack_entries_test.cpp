@@ -96,9 +96,9 @@ protected:
                   "base 1\nspeed 6\nstop\npitch to -30 over 120\nyaw by 5\nhold\nbase 3\ncamy 300\nstop\nstop\n");
         WriteFile(content / "objmap/stage1.txt", "1 tree -420 0 100 1.25 3.5\n101 stall 260 0 900 1 0\n");
         WriteFile(content / "story/speakers.txt", "Tessaly 1\nSollvane 0\n");
-        WriteFile(content / "story/a.txt", "for Tessaly stage 1\nsay Tessaly 2 | あい | う\ncard 1\nclear\nwait\nend\n");
-        WriteFile(content / "story/b.txt", "for Pelliwen stage 1\nsay Sollvane 7 | x\nend\n");
-        WriteFile(content / "story/c.txt", "for Morrit stage 1\nsay Tessaly 0 | m\nend\n");
+        WriteFile(content / "story/a.txt", "for Tessaly stage 1\nsay Tessaly 2 | あい | う\nen | Hi | there\ncard 1\nclear\nwait\nend\n");
+        WriteFile(content / "story/b.txt", "for Pelliwen stage 1\nsay Sollvane 7 | x\nen | X\nend\n");
+        WriteFile(content / "story/c.txt", "for Morrit stage 1\nsay Tessaly 0 | m\nen | M\nend\n");
     }
     TempDir dir;
     fs::path content, out;
@@ -135,6 +135,17 @@ TEST_F(TinyContent, EveryEntryUnscramblesToItsSourceRecords) {
                         }));
     EXPECT_EQ(story[1], RecordArray(132, {Dialogue(20, "x", "", 7), Dialogue(1, "", "", 0)}));
     EXPECT_EQ(story[2], RecordArray(132, {Dialogue(20, "m", "", 10), Dialogue(1, "", "", 0)}));
+    // The English pack: the same records, the boxes in English.
+    auto english = LoadEntries(out / "en/dat/story.dat", kStoryPackKey);
+    ASSERT_EQ(english.size(), 3u);
+    EXPECT_EQ(english[0], RecordArray(132, {
+                              Dialogue(20, "Hi", "there", 12),
+                              Dialogue(30, "", "", 1),
+                              Dialogue(21, "", "", 0),
+                              Dialogue(999, "", "", 0),
+                              Dialogue(1, "", "", 0),
+                          }));
+    EXPECT_EQ(english[1], RecordArray(132, {Dialogue(20, "X", "", 7), Dialogue(1, "", "", 0)}));
 
     auto camera = LoadEntries(out / "dat/camera.dat", kCameraPackKey);
     ASSERT_EQ(camera.size(), 1u);
@@ -165,9 +176,9 @@ TEST_F(TinyContent, StoryEntriesFollowTheCharacterPlusTwiceStageNumbering) {
     WriteFile(content / "stage/stage2.txt", "10 event dialogue\n20 end fade\n");
     WriteFile(content / "camera/stage2.txt", "base 2\nstop\n");
     WriteFile(content / "objmap/stage2.txt", "2 tree 0 0 0 1 0\n");
-    WriteFile(content / "story/c.txt", "for Morrit stage 1\nfor Tessaly stage 2\nsay Tessaly 0 | m\nend\n");
-    WriteFile(content / "story/d.txt", "for Pelliwen stage 2\nsay Tessaly 0 | d\nend\n");
-    WriteFile(content / "story/e.txt", "for Morrit stage 2\nsay Tessaly 0 | e\nend\n");
+    WriteFile(content / "story/c.txt", "for Morrit stage 1\nfor Tessaly stage 2\nsay Tessaly 0 | m\nen | M\nend\n");
+    WriteFile(content / "story/d.txt", "for Pelliwen stage 2\nsay Tessaly 0 | d\nen | D\nend\n");
+    WriteFile(content / "story/e.txt", "for Morrit stage 2\nsay Tessaly 0 | e\nen | E\nend\n");
     GenResult result = RunGenerator(content, out, "packs");
     ASSERT_EQ(result.exitCode, 0) << result.output;
 

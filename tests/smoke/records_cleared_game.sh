@@ -21,7 +21,7 @@ need_shot_only_drawing
 short=$work/short
 cp -r "${ORRANDEL_SOURCE_DIR:?the source folder}/content" "$short" || fail "cannot copy the content"
 rm -f "$short"/story/*_stage*.txt
-say() { printf '%s\nsay %s 0 | %s\nend\n' "$1" "$2" "$3" >"$short/story/$4.txt"; }
+say() { printf '%s\nsay %s 0 | %s\nen | Let us go.\nend\n' "$1" "$2" "$3" >"$short/story/$4.txt"; }
 say 'for Tessaly stage 1' Tessaly 行きましょう。 e0
 say 'for Pelliwen stage 1' Pelliwen 行きましょう。 e1
 say $'for Tessaly stage 2\nfor Morrit stage 1' Tessaly 森の入り口ね。 e2

@@ -1,8 +1,12 @@
 #include "content_story.h"
 
+#include <functional>
+
 #include "content_bytes.h"
 #include "content_pack.h"
+#include "content_english.h"
 #include "content_sjis.h"
+#include "text_fit.h"
 
 namespace {
 
@@ -13,6 +17,47 @@ struct Command {
     std::string line1, line2;  // Shift-JIS
     uint16_t param = 0;
 };
+
+bool IsSay(const SourceLine& line) { return Trim(line.text).substr(0, 4) == "say "; }
+
+// The one or two lines of a box ("line one [| line two]") in Shift-JIS; the
+// English ones must fit the box in the English font.
+bool BoxLines(std::string_view rest, GameLanguage language, std::string& line1, std::string& line2,
+              const std::function<void(const std::string&)>& fail) {
+    size_t bar2 = rest.find('|');
+    std::string_view first = Trim(rest.substr(0, bar2));
+    std::string_view second = bar2 == std::string_view::npos ? std::string_view() : Trim(rest.substr(bar2 + 1));
+    if (second.find('|') != std::string_view::npos) {
+        fail("a box holds two lines");
+        return false;
+    }
+    if (first.empty()) {
+        fail("the first line of a box is empty");
+        return false;
+    }
+    for (int i = 0; i < 2; ++i) {
+        std::string& out = i == 0 ? line1 : line2;
+        const std::string_view text = i == 0 ? first : second;
+        std::string problem;
+        if (!EncodeSjis(text, out, problem)) {
+            fail(problem);
+            return false;
+        }
+        if (out.size() >= kDialogueLineBytes) {
+            fail("line " + std::to_string(i + 1) + " is " + std::to_string(out.size()) +
+                 " bytes in Shift-JIS; a box line holds at most 63");
+            return false;
+        }
+        if (language == kLanguageEnglish) {
+            problem = FitProblem(language, kDialogueFontSize, kDialogueBoxWidth, std::string(text));
+            if (!problem.empty()) {
+                fail("English line " + std::to_string(i + 1) + " " + problem);
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 std::string Encode(const Command& c) {
     ByteWriter w;
@@ -68,13 +113,17 @@ bool ParseDialogue(const std::filesystem::path& source, const SpeakerTable& spea
     const int before = errors.Count();
     std::vector<SourceLine> lines;
     ReadSourceLines(source, false, lines, errors);
+    std::vector<BilingualRecord> paired;
+    PairEnglish(lines, path, "en |", IsSay, false, paired, errors);
     dialogue = Dialogue{};
-    std::vector<std::string> records;
+    std::vector<std::string> records[kLanguageCount];
     uint16_t lastCode = 0;
     int lastLine = 0;
 
-    for (const SourceLine& line : lines) {
+    for (const BilingualRecord& record : paired) {
+        const SourceLine& line = record.line;
         auto fail = [&](const std::string& message) { errors.Report(path, line.number, message); };
+        Command english;
         std::string_view text = Trim(line.text);
         size_t bar = text.find('|');
         std::vector<std::string> words = SplitWords(text.substr(0, bar));
@@ -130,32 +179,11 @@ bool ParseDialogue(const std::filesystem::path& source, const SpeakerTable& spea
                 fail("expression " + words[2] + " is outside 0..9");
                 continue;
             }
-            std::string_view rest = text.substr(bar + 1);
-            size_t bar2 = rest.find('|');
-            std::string_view first = Trim(rest.substr(0, bar2));
-            std::string_view second = bar2 == std::string_view::npos ? std::string_view() : Trim(rest.substr(bar2 + 1));
-            if (second.find('|') != std::string_view::npos) {
-                fail("a box holds two lines");
+            if (!BoxLines(text.substr(bar + 1), kLanguageJapanese, c.line1, c.line2, fail)) continue;
+            if (record.english.number != 0 &&
+                !BoxLines(record.english.text, kLanguageEnglish, english.line1, english.line2,
+                          [&](const std::string& message) { errors.Report(path, record.english.number, message); }))
                 continue;
-            }
-            if (first.empty()) {
-                fail("the first line of a box is empty");
-                continue;
-            }
-            std::string problem;
-            bool ok = true;
-            for (int i = 0; i < 2 && ok; ++i) {
-                std::string& out = i == 0 ? c.line1 : c.line2;
-                if (!EncodeSjis(i == 0 ? first : second, out, problem)) {
-                    fail(problem);
-                    ok = false;
-                } else if (out.size() >= kDialogueLineBytes) {
-                    fail("line " + std::to_string(i + 1) + " is " + std::to_string(out.size()) +
-                         " bytes in Shift-JIS; a box line holds at most 63");
-                    ok = false;
-                }
-            }
-            if (!ok) continue;
             c.code = 20;
             c.param = static_cast<uint16_t>(speaker->second * 10 + expression);
         } else if (verb == "card") {
@@ -177,7 +205,12 @@ bool ParseDialogue(const std::filesystem::path& source, const SpeakerTable& spea
             fail("unknown command '" + verb + "' (for, say, clear, card, wait, break, end)");
             continue;
         }
-        records.push_back(Encode(c));
+        // The English record is the same record with the box's English lines.
+        english.code = c.code;
+        english.param = c.param;
+        if (c.code != 20) english.line1 = c.line1, english.line2 = c.line2;
+        records[kLanguageJapanese].push_back(Encode(c));
+        records[kLanguageEnglish].push_back(Encode(english));
         lastCode = c.code;
         lastLine = line.number;
     }
@@ -188,7 +221,7 @@ bool ParseDialogue(const std::filesystem::path& source, const SpeakerTable& spea
     }
     // Past the last record the player starts over at the first one, so the
     // last conversation must close with 'end'.
-    if (records.empty()) {
+    if (records[kLanguageJapanese].empty()) {
         errors.Report(path, "the dialogue has no records");
         return false;
     }
@@ -196,6 +229,7 @@ bool ParseDialogue(const std::filesystem::path& source, const SpeakerTable& spea
         errors.Report(path, lastLine, "the dialogue must finish with 'end'");
         return false;
     }
-    dialogue.bytes = RecordArray(kDialogueRecordBytes, records);
+    for (int language = 0; language < kLanguageCount; ++language)
+        dialogue.bytes[language] = RecordArray(kDialogueRecordBytes, records[language]);
     return true;
 }

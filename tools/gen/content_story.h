@@ -7,6 +7,9 @@
 //   for CHARACTER stage N          which run reads it (Tessaly, Pelliwen, Morrit)
 //   say SPEAKER EXPR | line one [| line two]
 //                                  a box; EXPR 0..9 (7..9 show no name plate)
+//   en | line one [| line two]     the box in English, on the line after its
+//                                  'say' (every box has one); it must fit the
+//                                  box: 256 pixels of the 16-pixel English font
 //   clear                          the box slides away, nothing new (max 40 frames)
 //   card N                         the speaker title card N (0, 1)
 //   wait                           let one frame pass
@@ -14,7 +17,9 @@
 //                                  at the next dialogue start
 //   end                            the conversation ends
 // Each stage starts a number of conversations (script events and bosses);
-// every 'end' or 'break' closes one.
+// every 'end' or 'break' closes one. The English dialogue is the Japanese one
+// with the English lines in the boxes: the same records in the same order, so
+// a replay plays the same boxes in either language.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/language.h"
 #include "content_source.h"
 
 constexpr uint32_t kDialogueRecordBytes = 132;
@@ -34,8 +40,11 @@ struct DialogueReader {
     int line;
 };
 
+constexpr int kDialogueBoxWidth = 256;  // pixels of a box line: 16 full-width characters
+constexpr int kDialogueFontSize = 16;
+
 struct Dialogue {
-    std::string bytes;                    // the record array of the pack entry
+    std::string bytes[kLanguageCount];    // the record array of the pack entry, by language
     std::vector<DialogueReader> readers;  // the 'for' lines
     int conversations = 0;                // 'end' and 'break' records
 };

@@ -18,3 +18,12 @@ constexpr size_t kStringRowBytes = 126;  // the row holds 128 bytes: text, NUL a
 // reporting every bad line.
 bool BuildStringTables(const std::filesystem::path& source, std::string (&tables)[kLanguageCount],
                        SourceErrors& errors);
+
+// The named texts "dat\texts.dat" (and "en\dat\texts.dat") from
+// content/text/texts.txt: "NAME: text" lines (NAME of a-z, 0-9, '_' and
+// '.'), each followed by its English, fit lines as above; "\n" in a text
+// starts a new line. Output, per language: Shift-JIS "NAME<TAB>text" lines in
+// the order given, each further line of a text on a line of its own that
+// starts with a tab.
+bool BuildNamedTexts(const std::filesystem::path& source, std::string (&tables)[kLanguageCount],
+                     SourceErrors& errors);

@@ -43,8 +43,8 @@ bool BuildStagePack(const GenContext& ctx, const std::string& folder,
     return errors.Count() == before;
 }
 
-bool BuildStoryPack(const GenContext& ctx, const std::vector<StageScript>& stages, std::vector<PackSource>& entries,
-                    SourceErrors& errors) {
+bool BuildStoryPacks(const GenContext& ctx, const std::vector<StageScript>& stages,
+                     std::vector<PackSource> (&entries)[kLanguageCount], SourceErrors& errors) {
     const int before = errors.Count();
     const std::filesystem::path folder = ctx.content / "story";
     SpeakerTable speakers;
@@ -106,8 +106,9 @@ bool BuildStoryPack(const GenContext& ctx, const std::vector<StageScript>& stage
         }
     }
     if (errors.Count() != before) return false;
-    for (int e = 0; e < entryCount; ++e)
-        entries.push_back({std::filesystem::path(sources[e]).stem().string(), dialogues[e].bytes});
+    for (int language = 0; language < kLanguageCount; ++language)
+        for (int e = 0; e < entryCount; ++e)
+            entries[language].push_back({std::filesystem::path(sources[e]).stem().string(), dialogues[e].bytes[language]});
     return true;
 }
 
@@ -116,7 +117,7 @@ bool BuildStoryPack(const GenContext& ctx, const std::vector<StageScript>& stage
 bool GeneratePacks(const GenContext& ctx) {
     SourceErrors errors;
     std::vector<StageScript> scripts;
-    std::vector<PackSource> stage, story, camera, objmap;
+    std::vector<PackSource> stage, story[kLanguageCount], camera, objmap;
     std::vector<std::pair<std::string, std::vector<int>>> cameraHolds;  // file, 'hold' lines
 
     BuildStagePack(
@@ -162,10 +163,13 @@ bool GeneratePacks(const GenContext& ctx) {
                               std::to_string(scripts[i].cameraEvents) + " times ('event camera')");
     }
     if (errors.Count() != 0) return false;
-    if (!BuildStoryPack(ctx, scripts, story, errors)) return false;
+    if (!BuildStoryPacks(ctx, scripts, story, errors)) return false;
 
+    // The dialogues are the one pack with words: one per language.
     return WriteOutputFile(ctx, "dat\\stage.dat", BuildPack(stage, kStagePackKey)) &&
-           WriteOutputFile(ctx, "dat\\story.dat", BuildPack(story, kStoryPackKey)) &&
+           WriteOutputFile(ctx, "dat\\story.dat", BuildPack(story[kLanguageJapanese], kStoryPackKey)) &&
+           WriteOutputFile(ctx, LocalizedPath("dat\\story.dat", kLanguageEnglish),
+                           BuildPack(story[kLanguageEnglish], kStoryPackKey)) &&
            WriteOutputFile(ctx, "dat\\camera.dat", BuildPack(camera, kCameraPackKey)) &&
            WriteOutputFile(ctx, "dat\\objmap.dat", BuildPack(objmap, kObjMapPackKey));
 }

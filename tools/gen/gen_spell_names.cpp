@@ -1,13 +1,49 @@
-// "dat\spellname.txt" from content/text/spellnames.txt: the name of every
-// spell card at every difficulty, one Shift-JIS line each in entry order.
+// "dat\spellname.txt" and "en\dat\spellname.txt" from
+// content/text/spellnames.txt: the name of every spell card at every
+// difficulty, one Shift-JIS line each in entry order.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "bosses/spell_cards/spell_records.h"
+#include "content_english.h"
 #include "content_sjis.h"
 #include "content_source.h"
 #include "generator.h"
+#include "text_fit.h"
+
+namespace {
+
+// Where the game shows a name: the spell banner and the records' spell view.
+struct NameSpace {
+    int pixelSize, width;
+};
+constexpr NameSpace kNameSpaces[] = {{20, 410}, {24, 540}};
+
+bool EncodeName(const std::string& path, const SourceLine& line, const std::string& label, std::string_view text,
+                GameLanguage language, std::string& sjis, SourceErrors& errors) {
+    std::string problem;
+    if (!EncodeSjis(text, sjis, problem)) {
+        errors.Report(path, line.number, label + ": " + problem);
+        return false;
+    }
+    if (sjis.empty() || sjis.size() > static_cast<size_t>(kSpellNameMaxBytes)) {
+        errors.Report(path, line.number,
+                      label + " is " + std::to_string(sjis.size()) + " bytes in Shift-JIS; a name holds 1 to 47");
+        return false;
+    }
+    if (language != kLanguageEnglish) return true;
+    for (const NameSpace& space : kNameSpaces) {
+        problem = FitProblem(language, space.pixelSize, space.width, std::string(text));
+        if (!problem.empty()) {
+            errors.Report(path, line.number, label + " " + problem);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 bool GenerateSpellNames(const GenContext& ctx) {
     const std::filesystem::path source = ctx.content / "text" / "spellnames.txt";
@@ -15,10 +51,13 @@ bool GenerateSpellNames(const GenContext& ctx) {
     SourceErrors errors;
     std::vector<SourceLine> lines;
     if (!ReadSourceLines(source, false, lines, errors)) return false;
+    std::vector<BilingualRecord> records;
+    PairEnglish(lines, path, "en:", nullptr, false, records, errors);
 
-    std::array<std::string, kSpellNameEntries> names;
+    std::array<std::array<std::string, kSpellNameEntries>, kLanguageCount> names;
     std::array<int, kSpellNameEntries> givenAt{};
-    for (const SourceLine& line : lines) {
+    for (const BilingualRecord& record : records) {
+        const SourceLine& line = record.line;
         std::string_view text = Trim(line.text);
         size_t colon = text.find(':');
         std::vector<std::string> key =
@@ -36,18 +75,11 @@ bool GenerateSpellNames(const GenContext& ctx) {
             continue;
         }
         givenAt[entry] = line.number;  // a bad name is reported once, not again as missing
-        std::string sjis, problem;
-        if (!EncodeSjis(Trim(text.substr(colon + 1)), sjis, problem)) {
-            errors.Report(path, line.number, label + ": " + problem);
-            continue;
-        }
-        if (sjis.empty() || sjis.size() > static_cast<size_t>(kSpellNameMaxBytes)) {
-            errors.Report(path, line.number,
-                          label + " is " + std::to_string(sjis.size()) +
-                              " bytes in Shift-JIS; a name holds 1 to 47");
-            continue;
-        }
-        names[entry] = sjis;
+        EncodeName(path, line, label, Trim(text.substr(colon + 1)), kLanguageJapanese, names[kLanguageJapanese][entry],
+                   errors);
+        if (record.english.number != 0)
+            EncodeName(path, record.english, label + " (English)", record.english.text, kLanguageEnglish,
+                       names[kLanguageEnglish][entry], errors);
     }
     for (int entry = 0; entry < kSpellNameEntries; ++entry) {
         if (givenAt[entry] == 0)
@@ -56,7 +88,10 @@ bool GenerateSpellNames(const GenContext& ctx) {
     }
     if (errors.Count() != 0) return false;
 
-    std::string file;
-    for (const std::string& name : names) file += name + "\r\n";
-    return WriteOutputFile(ctx, "dat\\spellname.txt", file);
+    for (int language = 0; language < kLanguageCount; ++language) {
+        std::string file;
+        for (const std::string& name : names[language]) file += name + "\r\n";
+        if (!WriteOutputFile(ctx, LocalizedPath("dat\\spellname.txt", GameLanguage(language)), file)) return false;
+    }
+    return true;
 }

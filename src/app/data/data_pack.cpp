@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/data/pack_keys.h"
+#include "app/language.h"
 #include "kit/system/file_read.h"
 #include "kit/system/paths.h"
 
@@ -127,9 +128,15 @@ bool ScramblePackEntry(PackId id, int index) {
 }
 
 bool LoadAllPacks() {
-    for (int id = 0; id < kPackCount; ++id)
-        if (!LoadPack(Packs[id], kPackInfo[id].path)) return false;
+    for (int id = 0; id < kPackCount; ++id) {
+        const bool loaded = id == kPackStory ? LoadStoryPack() : LoadPack(Packs[id], kPackInfo[id].path);
+        if (!loaded) return false;
+    }
     return true;
+}
+
+bool LoadStoryPack() {
+    return LoadPack(Packs[kPackStory], LocalizedPath(kPackInfo[kPackStory].path).c_str());
 }
 
 void FreeAllPacks() {

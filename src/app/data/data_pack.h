@@ -27,6 +27,8 @@ uint8_t* EntryData(DataPack& pack, int index);
 enum PackId { kPackStage, kPackStory, kPackCamera, kPackObjMap, kPackCount };
 extern DataPack Packs[kPackCount];
 bool LoadAllPacks();
+// The dialogues, the one pack with words in it, in the current language.
+bool LoadStoryPack();
 void FreeAllPacks();
 
 // File name and key of one of the program-wide packs.

@@ -6,7 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "app/data/game_texts.h"
 #include "app/ini_file.h"
+#include "app/language.h"
 #include "kit/system/file_read.h"
 #include "kit/system/paths.h"
 #include "kit/text/text_encoding.h"
@@ -63,10 +65,10 @@ bool ReplaceWithZeroCounts() {
 
 void ResetSpellRecords() { SpellRecords = SpellRecordTable{}; }
 
-void LoadSpellNames() {
+bool LoadSpellNames() {
     std::string text;
-    if (!ReadWholeFile(NativePath(kNamesPath), &text)) return;
-    const std::string unnamed = Utf8ToSjis("名称未設定");
+    if (!ReadWholeFile(NativePath(LocalizedPath(kNamesPath)), &text)) return false;
+    const std::string unnamed = GameText("spell.unnamed");
     // Like reading line by line: the end of the file counts as met only by a
     // read that runs into it, so after k complete lines entry k is empty.
     size_t pos = 0;
@@ -91,6 +93,7 @@ void LoadSpellNames() {
         line = line.substr(0, line.find('\0'));
         SetName(entry, line);
     }
+    return true;
 }
 
 bool LoadSpellRecords() {

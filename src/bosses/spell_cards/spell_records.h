@@ -27,9 +27,10 @@ extern char SpellNames[kSpellNameEntries][kSpellNameField];
 extern SpellRecordTable SpellRecords;
 
 void ResetSpellRecords();  // zero counts, entryCount 126
-// Fills SpellNames; a missing file leaves them as they are. Lines may end in
-// LF or CR LF; a line too long for an entry is cut at a character boundary.
-void LoadSpellNames();
+// Fills SpellNames from the names file of the current language; a missing
+// file leaves them as they are (and gives false). Lines may end in LF or
+// CR LF; a line too long for an entry is cut at a character boundary.
+bool LoadSpellNames();
 // True when the file was read; a missing, wrongly headed or cut-short file
 // is replaced by one of zero counts.
 bool LoadSpellRecords();

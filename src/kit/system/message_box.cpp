@@ -13,6 +13,15 @@
 
 namespace {
 
+std::string& YesLabel() {
+    static std::string& label = *new std::string("Yes");
+    return label;
+}
+std::string& NoLabel() {
+    static std::string& label = *new std::string("No");
+    return label;
+}
+
 int AnswerWithoutBox(std::string_view sjisTitle, std::string_view sjisText, KitMessageKind kind) {
     std::string line(sjisTitle);
     line += ": ";
@@ -24,6 +33,11 @@ int AnswerWithoutBox(std::string_view sjisTitle, std::string_view sjisText, KitM
 
 }  // namespace
 
+void SetQuestionButtons(std::string_view yesSjis, std::string_view noSjis) {
+    YesLabel() = SjisToUtf8(yesSjis);
+    NoLabel() = SjisToUtf8(noSjis);
+}
+
 int ShowMessageBox(std::string_view sjisTitle, std::string_view sjisText, KitMessageKind kind) {
     if (!GetKitOptions().messageBoxes) return AnswerWithoutBox(sjisTitle, sjisText, kind);
 
@@ -31,8 +45,8 @@ int ShowMessageBox(std::string_view sjisTitle, std::string_view sjisText, KitMes
     const std::string text = SjisToUtf8(sjisText);
     SDL_MessageBoxButtonData okButton{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"};
     SDL_MessageBoxButtonData questionButtons[2] = {
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "はい"},
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "いいえ"},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, YesLabel().c_str()},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, NoLabel().c_str()},
     };
     SDL_MessageBoxData box{};
     // Over the game's window, so that a full-screen window does not hide it.

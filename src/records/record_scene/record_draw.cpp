@@ -5,11 +5,11 @@
 
 #include "app/menus/digits.h"
 #include "app/assets/fonts.h"
+#include "app/data/game_texts.h"
 #include "app/menus/gradient_text.h"
 #include "app/menus/name_entry.h"
 #include "app/assets/picture_table.h"
 #include "bosses/spell_cards/spell_records.h"
-#include "kit/text/text_encoding.h"
 #include "records/record_scene/scene_record.h"
 #include "records/scene_text.h"
 #include "records/score_file.h"
@@ -20,22 +20,21 @@ namespace {
 constexpr const char* kChars = "img\\chars.png";
 const KitColor kEdge = MakeColor(16, 16, 16);
 
-const char* const kMenuItems[4] = {"Orrandelの記録を見る", "練習の記録を見る", "御札取得の記録を見る", "戻る"};
-const char* const kDifficultyReadings[6] = {"花水木 (Easy)", "銀杏 (Simple)", "紅葉 (Normal)",
-                                            "錦木 (Hard)",  "山椒 (Lunatic)", "彼岸花 (Overdrive)"};
-const char* const kDifficultyNames[6] = {"花水木", "銀杏", "紅葉", "錦木", "山椒", "彼岸花"};
-const char* const kCharacterNames[3] = {"Tessaly", "Pelliwen", "Morrit"};
+// Texts by name: "record.menu.N", "record.level.N" (with the difficulty's
+// reading), "record.level_name.N", "record.character.N", and the help lines
+// of each view (the practice view shares the score view's).
+std::string Numbered(const char* stem, int n) { return std::string(stem) + "." + std::to_string(n); }
 const char* const kHelp[4][2] = {
-    {"見たい記録を上下キーで選択してください。", "キャンセルキーで終了します。"},
-    {"上下キーで難易度、左右キーでキャラを変更します。", "キャンセルキーで戻ります。"},
-    {"上下キーで難易度、左右キーでキャラを変更します。", "キャンセルキーで戻ります。"},
-    {"上下キーでスペルを変更します。", "キャンセルキーで戻ります。"},
+    {"record.help.0", "record.help.0.back"},
+    {"record.help.1", "record.help.1.back"},
+    {"record.help.1", "record.help.1.back"},
+    {"record.help.3", "record.help.3.back"},
 };
 
 int Clamp255(int v) { return std::clamp(v, 0, 255); }
 
-void Gradient(const char* utf8, int x, int y, int fontSize, int height) {
-    GradientText({255, 255, 255}, {127, 127, 127}, 5, Utf8ToSjis(utf8), FontOfSize(fontSize), x, y, height, kEdge);
+void Gradient(std::string_view textName, int x, int y, int fontSize, int height) {
+    GradientText({255, 255, 255}, {127, 127, 127}, 5, GameText(textName), FontOfSize(fontSize), x, y, height, kEdge);
 }
 
 void NameRow(const int32_t (&codes)[8], int y, int x0) {
@@ -91,16 +90,17 @@ void Scene_Record::DrawMenu(int x0, int alpha) {
     SetBlendMode(kBlendAlpha, alpha);
     for (int i = 0; i < 4; ++i) {
         const int y = 100 + 55 * i;
-        if (i == menu.selected) Gradient(kMenuItems[i], x0 + 100, y, 32, 34);
-        else DrawStringWithFont(float(x0 + 100), float(y), Utf8ToSjis(kMenuItems[i]), MakeColor(96, 96, 96), FontOfSize(32), kEdge);
+        const std::string item = Numbered("record.menu", i);
+        if (i == menu.selected) Gradient(item, x0 + 100, y, 32, 34);
+        else DrawStringWithFont(float(x0 + 100), float(y), GameText(item), MakeColor(96, 96, 96), FontOfSize(32), kEdge);
     }
 }
 
 void Scene_Record::DrawHeader(int x0) {
-    Gradient("難易度：", x0 + 168, 40, 32, 34);
-    Gradient(kDifficultyReadings[difficultyCursor.selected], x0 + 320, 40, 32, 34);
-    Gradient("使用キャラ：", x0 + 98, 80, 32, 34);
-    Gradient(kCharacterNames[characterCursor.selected], x0 + 320, 80, 32, 34);
+    Gradient("record.level", x0 + 168, 40, 32, 34);
+    Gradient(Numbered("record.level", difficultyCursor.selected), x0 + 320, 40, 32, 34);
+    Gradient("record.character", x0 + 98, 80, 32, 34);
+    Gradient(Numbered("record.character", characterCursor.selected), x0 + 320, 80, 32, 34);
 }
 
 void Scene_Record::DrawRuns(int x0) {
@@ -130,16 +130,16 @@ void Scene_Record::DrawSpells(int x0) {
     const int shift = columns == 2 ? 100 : 0;  // two columns sit centred
     for (int d = 0; d < 6; ++d) {
         const int y = 100 + 65 * d;
-        GradientText({255, 255, 255}, {127, 127, 127}, 5, Utf8ToSjis(kDifficultyNames[d]), FontOfSize(24),
-                     x0 + 90, y, 24, kEdge);
+        GradientText({255, 255, 255}, {127, 127, 127}, 5, GameText(Numbered("record.level_name", d)),
+                     FontOfSize(24), x0 + 90, y, 24, kEdge);
         int state = 0;
         for (int c = 0; c < kSpellCharacters; ++c) {
             if (Captures(c, spell, d) > 0) state = 2;
             else if (state == 0 && Attempts(c, spell, d) > 0) state = 1;
         }
         if (state == 0) {
-            DrawStringWithFont(float(x0 + 240), float(y), Utf8ToSjis("？？？？？？？？？？？？"),
-                               MakeColor(255, 255, 255), FontOfSize(24), kEdge);
+            DrawStringWithFont(float(x0 + 240), float(y), GameText("record.unknown_spell"), MakeColor(255, 255, 255),
+                               FontOfSize(24), kEdge);
             continue;
         }
         DrawStringWithFont(float(x0 + 240), float(y), SpellName(spell, d), MakeColor(255, 255, 255),
@@ -160,7 +160,7 @@ void Scene_Record::DrawHelp(int32_t which, int alpha) {
     SetBlendMode(kBlendAlpha, alpha);
     const KitFont font = FontOfSize(24);
     for (int line = 0; line < 2; ++line) {
-        const std::string text = Utf8ToSjis(kHelp[which][line]);
+        const std::string text = GameText(kHelp[which][line]);
         ShadowedText(text, (800 - TextWidth(text, font)) / 2, 525 + 30 * line, font, MakeColor(32, 32, 32));
     }
 }

@@ -3,12 +3,12 @@
 
 #include "app/menus/digits.h"
 #include "app/assets/fonts.h"
+#include "app/data/game_texts.h"
 #include "app/menus/gradient_text.h"
 #include "app/menus/menu_panel.h"
 #include "app/menus/name_entry.h"
 #include "app/assets/picture_table.h"
 #include "app/play_state.h"
-#include "kit/text/text_encoding.h"
 #include "records/character_back.h"
 #include "records/replay_scene/replay_slot_line.h"
 #include "records/replay_scene/scene_replay.h"
@@ -22,8 +22,8 @@ const KitColor kShadow = MakeColor(32, 32, 32);
 void Tint(int v) { SetDrawTint(v, v, v); }
 
 // Question and answers: white fading to light grey in three bands.
-void Gradient(const char* utf8, int x, int y) {
-    GradientText({255, 255, 255}, {191, 191, 191}, 3, Utf8ToSjis(utf8), FontOfSize(24), x, y, 24,
+void Gradient(const char* textName, int x, int y) {
+    GradientText({255, 255, 255}, {191, 191, 191}, 3, GameText(textName), FontOfSize(24), x, y, 24,
                  MakeColor(16, 16, 16));
 }
 
@@ -41,8 +41,7 @@ void Scene_Replay::Draw() {
 
     SetBlendMode(kBlendAlpha, 255);
     if (mode != kReplayNoData) {
-        const std::string title =
-            Utf8ToSjis(viewing ? "再生するリプレイデータを選んで下さい。" : "リプレイを保存する場所を選んで下さい。");
+        const std::string title = GameText(viewing ? "replay.choose_play" : "replay.choose_save");
         const int x = (800 - TextWidth(title, FontOfSize(24))) / 2;
         ShadowedText(title, x, 20, FontOfSize(24), kShadow);
     }
@@ -51,15 +50,15 @@ void Scene_Replay::Draw() {
 
     SetBlendMode(kBlendAlpha, 255);
     switch (mode) {
-        case kReplaySaveQuestion: DrawQuestion("リプレイを保存しますか？"); break;
-        case kReplayOverwriteQuestion: DrawQuestion("データを上書きしますか？"); break;
+        case kReplaySaveQuestion: DrawQuestion("replay.ask_save"); break;
+        case kReplayOverwriteQuestion: DrawQuestion("replay.ask_overwrite"); break;
         case kReplayNameEntry: DrawNamePanel(); break;
         case kReplayStageChoice: DrawStagePanel(); break;
         case kReplayNoData:
-            ShadowedUtf8("リプレイデータがありません。", 200, 200, FontOfSize(24), MakeColor(16, 16, 16));
+            ShadowedText(GameText("replay.none"), 200, 200, FontOfSize(24), MakeColor(16, 16, 16));
             break;
         case kReplayCannotSave:
-            ShadowedUtf8("リプレイデータにエラーが発生しました。", 160, 200, FontOfSize(24), MakeColor(16, 16, 16));
+            ShadowedText(GameText("replay.error"), 160, 200, FontOfSize(24), MakeColor(16, 16, 16));
             break;
         default: break;
     }
@@ -93,15 +92,15 @@ void Scene_Replay::DrawVeil() {
     CoverScreen(alpha);
 }
 
-void Scene_Replay::DrawQuestion(const char* utf8) {
+void Scene_Replay::DrawQuestion(const char* textName) {
     // The question's own box, so the slot lines behind it do not show through.
     DrawMenuPanel(168, 176, 632, 348, std::min(40 * modeFrames + 40, 255));
     SetBlendMode(kBlendAlpha, 255);
-    Gradient(utf8, 200, 200);
+    Gradient(textName, 200, 200);
     Tint(yesNo.selected == kReplayYes ? 255 : 96);
-    Gradient("はい", 200, 300);
+    Gradient("replay.yes", 200, 300);
     Tint(yesNo.selected == kReplayNo ? 255 : 96);
-    Gradient("いいえ", 300, 300);
+    Gradient("replay.no", 300, 300);
     Tint(255);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/menus/digits.h"
 #include "app/assets/fonts.h"
+#include "app/data/game_texts.h"
 #include "app/menus/name_entry.h"
 #include "app/assets/picture_table.h"
 #include "records/scene_text.h"
@@ -52,7 +53,7 @@ void DrawReplaySlotLine(const ReplaySlotEntry& slot, int y, bool showName) {
         case ReplaySlotEntry::kEmpty: EmptyLine(y, showName); break;
         case ReplaySlotEntry::kValid: ValidLine(slot, y, showName); break;
         default:
-            ShadowedUtf8("リプレイデータのバージョンが違います", 180, y + 2, FontOfSize(14), MakeColor(16, 16, 16));
+            ShadowedText(GameText("replay.other_version"), 180, y + 2, FontOfSize(14), MakeColor(16, 16, 16));
             break;
     }
 }

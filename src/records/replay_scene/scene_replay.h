@@ -63,7 +63,7 @@ private:
     // replay_draw.cpp
     void DrawSlots();
     void DrawVeil();
-    void DrawQuestion(const char* utf8);
+    void DrawQuestion(const char* textName);
     void DrawNamePanel();
     void DrawStagePanel();
 };

@@ -3,6 +3,7 @@
 
 #include "app/menus/digits.h"
 #include "app/assets/fonts.h"
+#include "app/data/game_texts.h"
 #include "app/menus/name_entry.h"
 #include "app/assets/picture_table.h"
 #include "app/play_state.h"
@@ -25,8 +26,8 @@ KitImage StageCell(int stage) {
     }
 }
 
-void ShadowedLine(const char* utf8, int x, int y, int fontSize) {
-    ShadowedUtf8(utf8, x, y, FontOfSize(fontSize), MakeColor(32, 32, 32));
+void ShadowedLine(const char* textName, int x, int y, int fontSize) {
+    ShadowedText(GameText(textName), x, y, FontOfSize(fontSize), MakeColor(32, 32, 32));
 }
 
 }  // namespace
@@ -52,9 +53,9 @@ void Scene_Result::Draw() {
         }
     }
     SetBlendMode(kBlendAlpha, 255);
-    if (mode == kResultEntering && (frameCount / 40) % 2 == 0) ShadowedLine("名前を入力", 280, 280, 24);
+    if (mode == kResultEntering && (frameCount / 40) % 2 == 0) ShadowedLine("result.enter_name", 280, 280, 24);
     if (!p.replaySavable && (frameCount / 45) % 2 == 1)
-        ShadowedLine("コンティニューしているため、リプレイは保存できません", 125, 570, 14);
+        ShadowedLine("result.no_replay", 125, 570, 14);
 
     if (frameCount < kResultFadeFrames) CoverScreen(255 - 255 * frameCount / kResultFadeFrames);
     if (subFrames > 0) CoverScreen(255 * subFrames / kResultFadeFrames);

@@ -17,6 +17,7 @@
 #include "records/score_file.h"
 #include "app/assets/sound_tone.h"
 #include "app/startup_test_support.h"
+#include "support/run_texts.h"
 
 namespace {
 
@@ -264,7 +265,8 @@ protected:
     void SetUp() override {
         TitleSceneTest::SetUp();
         const std::filesystem::path run = std::getenv("ORRANDEL_RUN_DIR");
-        for (const char* file : {"dat/string.dat", "en/dat/string.dat"}) {
+        for (const char* file : {"dat/string.dat", "en/dat/string.dat", "dat/texts.dat", "en/dat/texts.dat",
+                                 "dat/spellname.txt", "en/dat/spellname.txt"}) {
             std::filesystem::create_directories(std::filesystem::path(file).parent_path());
             std::filesystem::copy_file(run / file, file);
         }
@@ -278,6 +280,7 @@ protected:
     void TearDown() override {
         TitleSceneTest::TearDown();
         LoadTextTable();  // the Japanese table, or none, as before
+        testsupport::LoadRunDirTexts();
     }
     static std::string Row(int row) { return SjisToUtf8(TextRow(row)); }
 };
