@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "pictures_sprites_creatures.h"
 #include "pictures_sprites_figures.h"
 #include "pictures_sprites_files.h"
 #include "pictures_sprites_sheet.h"
@@ -56,82 +57,32 @@ bool Elves(const GenContext& ctx) {
     return s.write(ctx);
 }
 
-// A crow flying to the right seen from the side (the game mirrors it for the
-// way back): tail fanned behind, beak ahead, the near wing beating through
-// frames 0..2 (up, level, down) and the far wing a shade darker behind it.
-void CrowSide(Canvas& c, Rgba body, int frame) {
-    using P = std::vector<std::pair<double, double>>;
-    const double tipX[3] = {13, 5, 11}, tipY[3] = {2, 15, 34};
-    const double farX[3] = {17, 9, 15}, farY[3] = {4, 14, 31};
-    const Rgba sheen = Lighter(body, 0.3), dark = Darker(body, 0.35);
-    c.fillPolygon(P{{21, 19}, {farX[frame], farY[frame]}, {farX[frame] + 6, (farY[frame] + 19) / 2 + 1}, {25, 21}},
-                  dark);
-    c.fillPolygon(P{{12, 20}, {2, 15}, {1, 21}, {3, 26}, {12, 23}}, body);  // tail
-    c.line(3, 18, 11, 21, 0.8, sheen);
-    c.fillEllipse(19, 21, 9.5, 5.5, -0.15, body);
-    c.fillEllipse(18, 19, 6, 2, -0.15, sheen);
-    c.fillCircle(28, 18, 4.8, body);
-    c.fillPolygon(P{{31.5, 16.5}, {38, 18.8}, {31.5, 20.5}}, {235, 185, 70, 255});  // beak
-    c.fillCircle(29.3, 17, 1.2, {255, 60, 40, 255});
-    // The near wing, its feathers picked out in the sheen.
-    const double tx = tipX[frame], ty = tipY[frame];
-    c.fillPolygon(P{{17, 19}, {tx, ty}, {tx + 7, (ty + 19) / 2 + 2}, {24, 21}}, body);
-    for (int i = 1; i <= 3; ++i) {
-        const double f = i / 4.0;
-        c.line(17 + (24 - 17) * f, 19 + 2 * f, tx + 7 * f, ty + ((ty + 19) / 2 + 2 - ty) * f, 0.7, sheen);
-    }
-}
-
+// Crows fly to the right (the game mirrors them for the way back). The plain
+// crow is black with a blue sheen, the variant (Crow2's blue) slate-blue; the
+// glow row is a soft halo of the bird the game adds, tinted or not, around it.
 bool Crows(const GenContext& ctx) {
     SpriteSheet s("img\\enemy_crow.png", 120, 120);
     for (int f = 0; f < 3; ++f) {
-        s.cell(40 * f, 0, 40, 40, F("crow", f), Blend::Alpha, [&](Canvas& c) { CrowSide(c, {46, 40, 60, 255}, f); });
+        s.cell(40 * f, 0, 40, 40, F("crow", f), Blend::Alpha,
+               [&](Canvas& c) { DrawCrowSprite(c, 20.5, 20.5, {58, 52, 80, 255}, {150, 160, 215, 255}, f); });
         s.cell(40 * f, 40, 40, 40, F("crow variant", f), Blend::Alpha,
-               [&](Canvas& c) { CrowSide(c, {70, 50, 90, 255}, f); });
-        // A pale halo of its shape, added at half strength around the dark bird.
-        s.cell(40 * f, 80, 40, 40, F("crow glow (tinted)", f), Blend::Add, [&](Canvas& c) {
-            Canvas bird(40, 40);
-            CrowSide(bird, kWhite, f);
-            DrawRotated(c, bird, 20, 20, 0.0, 1.12);
-            c.glow(20, 20, 17, {170, 170, 200, 150});
-        });
+               [&](Canvas& c) { DrawCrowSprite(c, 20.5, 20.5, {70, 84, 130, 255}, {170, 200, 255, 255}, f); });
+        s.cell(40 * f, 80, 40, 40, F("crow glow (tinted)", f), Blend::Add, [&](Canvas& c) { DrawCrowAura(c, 20.5, 20.5, f); });
     }
     return s.write(ctx);
 }
 
-// A dragonfly seen from above, head down: the body, and its wings in their own cells.
-void DragonflyBody(Canvas& c, Rgba col, int f) {
-    const double cx = 29.5, cy = 29.5;
-    for (int i = 0; i < 7; ++i) {  // the long tail, segment by segment
-        const double r = 3.6 - i * 0.3, y = cy - 6 - i * 4.2;
-        c.fillCircle(cx, y, r + 0.8, {30, 24, 40, 255});
-        c.fillCircle(cx, y, r, i % 2 ? Darker(col, 0.35) : col);
-    }
-    c.fillEllipse(cx, cy + 1, 6.5, 7.5, 0, {30, 24, 40, 255});
-    c.fillEllipse(cx, cy + 1, 5.5, 6.5, 0, col);
-    c.fillEllipse(cx - 1.5, cy - 1, 2, 3, 0, Lighter(col, 0.5));
-    for (double side : {-1.0, 1.0}) {  // big compound eyes
-        c.fillCircle(cx + side * 4, cy + 8.5, 4.2, {30, 24, 40, 255});
-        c.fillCircle(cx + side * 4, cy + 8.5, 3.5, {120, 230, 255, 255});
-        c.fillCircle(cx + side * 4 - 0.8 + 0.5 * f, cy + 9, 1.4, {20, 30, 40, 255});
-    }
-}
-
+// Dragonflies, seen from above with the head down, their wings in cells of
+// their own: green, red (the variant) and blue (DragonFly2).
 bool Dragonflies(const GenContext& ctx) {
     SpriteSheet s("img\\enemy_dragonfly.png", 180, 240);
-    const Rgba bodies[3] = {{80, 200, 120, 255}, {230, 90, 60, 255}, {90, 120, 240, 255}};
+    const Rgba bodies[3] = {{90, 200, 120, 255}, {236, 96, 70, 255}, {96, 128, 244, 255}};
     const char* names[3] = {"dragonfly body", "dragonfly body variant", "dragonfly body (DragonFly2)"};
     for (int f = 0; f < 3; ++f) {
-        s.cell(60 * f, 0, 60, 60, F("dragonfly wings", f), Blend::Alpha, [&](Canvas& c) {
-            const double beat = (f - 1) * 0.22;
-            for (double side : {-1.0, 1.0}) {
-                c.fillEllipse(29.5 + side * 14, 27, 14, 4, side * (-0.25 + beat), {210, 240, 255, 140});
-                c.fillEllipse(29.5 + side * 13, 33, 12, 3.5, side * (0.3 - beat), {210, 240, 255, 140});
-            }
-        });
+        s.cell(60 * f, 0, 60, 60, F("dragonfly wings", f), Blend::Alpha, [&](Canvas& c) { DrawDragonflyWings(c, 29.5, 29.5, f); });
         for (int b = 0; b < 3; ++b)
             s.cell(60 * f, 60 + 60 * b, 60, 60, F(names[b], f), Blend::Alpha,
-                   [&](Canvas& c) { DragonflyBody(c, bodies[b], f); });
+                   [&](Canvas& c) { DrawDragonflyBody(c, 29.5, 29.5, bodies[b], f); });
     }
     return s.write(ctx);
 }
@@ -261,8 +212,7 @@ bool Onmyou(const GenContext& ctx) {
     SpriteSheet s("img\\enemy_onmyou.png", 320, 80);
     for (int f = 0; f < 4; ++f)
         s.cell(80 * f, 0, 80, 80, F("yin-yang orb", f), Blend::Alpha, [&](Canvas& c) {
-            c.glow(39.5, 39.5, 39, {255, 120, 120, 120});
-            DrawYinYang(c, 39.5, 39.5, 28, f * kPi / 2, {250, 250, 250, 255}, {200, 30, 40, 255});
+            DrawYinYangOrb(c, 39.5, 39.5, 27, f * kPi / 2, {250, 248, 244, 255}, {204, 34, 48, 255});
         });
     return s.write(ctx);
 }
@@ -336,18 +286,7 @@ bool Kasya(const GenContext& ctx) {
 bool Hair(const GenContext& ctx) {
     SpriteSheet s("img\\enemy_hair.png", 240, 40);
     for (int f = 0; f < 6; ++f)
-        s.cell(40 * f, 0, 40, 40, F("hair", f), Blend::Alpha, [&](Canvas& c) {
-            for (int strand = -2; strand <= 2; ++strand) {
-                std::pair<double, double> prev = {19.5 + strand * 3, 2};
-                for (int i = 1; i <= 12; ++i) {
-                    const double t = i / 12.0;
-                    const std::pair<double, double> p = {19.5 + strand * 3 + 5 * std::sin(t * 5 + f * 1.05 + strand),
-                                                         2 + 35 * t};
-                    c.line(prev.first, prev.second, p.first, p.second, 2.2 - t, {40, 30, 50, 255});
-                    prev = p;
-                }
-            }
-        });
+        s.cell(40 * f, 0, 40, 40, F("hair", f), Blend::Alpha, [&](Canvas& c) { DrawHairSpirit(c, 19.5, 19.5, 11, f); });
     return s.write(ctx);
 }
 

@@ -143,23 +143,6 @@ void DrawKedama(Canvas& c, double cx, double cy, double r, Rgba fur, int frame, 
     c.fillCircle(cx + r * 0.27 - eo, cy - ry * 0.02, r * 0.05, {255, 255, 255, 255});
 }
 
-void DrawCrow(Canvas& c, double cx, double cy, double s, Rgba body, int frame) {
-    const Frame f{cx, cy, s};
-    const double up = frame == 0 ? -6 : (frame == 1 ? 0 : 5);
-    for (double side : {-1.0, 1.0}) {
-        c.fillPolygon(f.P({{side * 3, -2}, {side * 11, -4 + up * 0.6}, {side * 17, up}, {side * 14, 2 + up * 0.4},
-                           {side * 9, 3}, {side * 3, 4}}),
-                      body);
-        c.line(f.X(side * 9), f.Y(-1 + up * 0.4), f.X(side * 15), f.Y(1 + up * 0.8), 0.8 * s, Lighter(body, 0.25));
-    }
-    c.fillEllipse(f.X(0), f.Y(1), 4.5 * s, 7.5 * s, 0, body);
-    c.fillPolygon(f.P({{-3, 6}, {3, 6}, {4.5, 12}, {0, 10}, {-4.5, 12}}), body);  // tail
-    c.fillCircle(f.X(0), f.Y(-6), 3.8 * s, body);
-    c.fillPolygon(f.P({{-1.3, -8}, {1.3, -8}, {0, -12}}), {240, 190, 60, 255});  // beak
-    c.fillCircle(f.X(-1.6), f.Y(-6.5), 0.9 * s, {255, 60, 40, 255});
-    c.fillCircle(f.X(1.6), f.Y(-6.5), 0.9 * s, {255, 60, 40, 255});
-}
-
 void DrawGhost(Canvas& c, double cx, double cy, double s, Rgba body, int frame) {
     const Frame f{cx, cy, s};
     Pts tail;
@@ -177,21 +160,4 @@ void DrawGhost(Canvas& c, double cx, double cy, double s, Rgba body, int frame) 
     c.fillEllipse(f.X(-2.5), f.Y(-2), 1.1 * s, 1.8 * s, 0, kEye);
     c.fillEllipse(f.X(2.5), f.Y(-2), 1.1 * s, 1.8 * s, 0, kEye);
     c.fillEllipse(f.X(0), f.Y(2), 1.5 * s, 1.0 * s, 0, WithAlpha(kEye, 0.8));
-}
-
-void DrawYinYang(Canvas& c, double cx, double cy, double r, double angle, Rgba light, Rgba dark) {
-    const double sa = std::sin(angle), ca = std::cos(angle);
-    c.fillCircle(cx, cy, r + 1.2, kOutline);
-    c.fillCircle(cx, cy, r, light);
-    Pts half;
-    for (int i = 0; i <= 32; ++i) {  // the dark half: a semicircle
-        const double a = kPi * i / 32;
-        half.push_back({cx + r * std::cos(a + angle), cy + r * std::sin(a + angle)});
-    }
-    c.fillPolygon(half, dark);
-    const double hx = r / 2 * ca, hy = r / 2 * sa;
-    c.fillCircle(cx + hx, cy + hy, r / 2, dark);
-    c.fillCircle(cx - hx, cy - hy, r / 2, light);
-    c.fillCircle(cx + hx, cy + hy, r / 6, light);
-    c.fillCircle(cx - hx, cy - hy, r / 6, dark);
 }

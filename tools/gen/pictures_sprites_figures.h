@@ -22,9 +22,5 @@ void DrawGirl(Canvas& c, double cx, double cy, double scale, const GirlLook& loo
 
 // A fuzzball with eyes, body radius r, its fur ruffled by frame.
 void DrawKedama(Canvas& c, double cx, double cy, double r, Rgba fur, int frame, bool squash);
-// A crow seen from above-front, wings at phase frame 0..2.
-void DrawCrow(Canvas& c, double cx, double cy, double scale, Rgba body, int frame);
 // A ghost: round head and a wavy tail, frame 0..2.
 void DrawGhost(Canvas& c, double cx, double cy, double scale, Rgba body, int frame);
-// A yin-yang orb of radius r turned by angle.
-void DrawYinYang(Canvas& c, double cx, double cy, double r, double angle, Rgba light, Rgba dark);
