@@ -98,7 +98,13 @@ const BadSource kBadSources[] = {
     {"ending/tessaly.txt", "あ\nstep 1\n", 1, "a line before 'step 1'"},
     {"ending/pelliwen.txt", "step 1\n" + Repeat("あ", 64) + "\n", 2, "a line holds at most 126"},
     {"ending/credits.txt", "step 1\na\nb\nc\n雪☃\n", 5, "has no Shift-JIS form"},
-    {"ending/credits.txt", "step 1\na\nb\nc\nd\n", 0, "ends after step 1"},
+    {"ending/credits.txt", "step 1\na\nen: a\nb\nen: b\nc\nen: c\nd\nen: d\n", 0, "ends after step 1"},
+    // Every line has its English, which fits where the ending shows it.
+    {"ending/tessaly.txt", "step 1\nあ\n", 2, "has no English"},
+    {"ending/tessaly.txt", "step 1\nあ\nen: " + Repeat("Far too long for the story line. ", 4) + "\n", 3,
+     "pixels wide in the 20-pixel font"},
+    {"ending/credits.txt", "step 1\n題\nen: Title\n_小\nen: Small\n", 5, "start the English with '_' too"},
+    {"ending/credits.txt", "step 1\n題\nen: Title\n大\nen: _Large\n", 5, "must not start with '_'"},
 };
 
 class ContentErrors : public testing::TestWithParam<BadSource> {};

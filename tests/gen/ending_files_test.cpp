@@ -37,10 +37,12 @@ TEST(EndingFiles, ProjectStoriesAndCreditsHoldEveryStepsLines) {
                           {"dat\\ending_story2.dat", kEndingStoryLines[1]},
                           {"dat\\ending_story3.dat", kEndingStoryLines[2]},
                           {"dat\\ending_credit.dat", kEndingCreditLines}};
-    for (const File& file : files) {
+    for (const File& japanese : files)
+      for (const File& file : {japanese, File{"en\\" + japanese.path, japanese.counts}}) {
         SCOPED_TRACE(file.path);
+        const bool english = file.path.rfind("en\\", 0) == 0;
         const int expected = std::accumulate(std::begin(file.counts), std::end(file.counts), 0);
-        std::string bytes = ReadFile(dir.Path() / ("dat/" + file.path.substr(4)));
+        std::string bytes = ReadFile(dir.Path() / ((english ? "en/dat/" : "dat/") + japanese.path.substr(4)));
         ASSERT_FALSE(bytes.empty());
         EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 
@@ -51,8 +53,11 @@ TEST(EndingFiles, ProjectStoriesAndCreditsHoldEveryStepsLines) {
             EXPECT_FALSE(line.empty()) << "line " << i;
             EXPECT_EQ(line.find('\r'), std::string::npos) << "line " << i;
             EXPECT_EQ(Utf8ToSjis(SjisToUtf8(line)), line) << "line " << i;
+            // The English edition is plain Latin text.
+            if (english)
+                for (unsigned char c : line) EXPECT_LT(c, 0x80) << "line " << i << ": " << SjisToUtf8(line);
         }
-    }
+      }
 }
 
 }  // namespace

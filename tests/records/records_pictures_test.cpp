@@ -8,6 +8,8 @@
 #include <string>
 
 #include "app/input.h"
+#include "app/language.h"
+#include "app/language_resources.h"
 #include "app/play_state.h"
 #include "app/scene.h"
 #include "bosses/spell_cards/spell_records.h"
@@ -21,11 +23,13 @@
 
 namespace {
 
-class RecordsPictures : public ::testing::Test {
+// Each screen in both languages (the English ones as records_*_en.png).
+class RecordsPictures : public ::testing::TestWithParam<uint8_t> {
 protected:
     static void SetUpTestSuite() { stagetest::PictureSession::Start(false); }
     static void TearDownTestSuite() { stagetest::PictureSession::End(); }
     void SetUp() override {
+        ASSERT_EQ(SwitchLanguage(GetParam()), LanguageSwitch::kSwitched);
         PlayState = PlayStateRecord{};
         ScoreData = DefaultScoreData();
         ResetInput();
@@ -39,6 +43,7 @@ protected:
         PlayState = PlayStateRecord{};
         ScoreData = DefaultScoreData();
         ResetSpellRecords();
+        SwitchLanguage(kLanguageJapanese);
     }
 
     // The scene's Draw on a black GameScreen, as the frame loop does it.
@@ -54,7 +59,8 @@ protected:
         pixels_.clear();
         ASSERT_EQ(ReadImagePixels(GameScreen, &pixels_, &w, &h), 0);
         const char* dir = std::getenv("ORRANDEL_BUILD_DIR");
-        SaveImagePng(GameScreen, std::string(dir ? dir : "/tmp") + "/records_" + name + ".png");
+        const std::string suffix = GetParam() == kLanguageEnglish ? "_en" : "";
+        SaveImagePng(GameScreen, std::string(dir ? dir : "/tmp") + "/records_" + name + suffix + ".png");
     }
     // Pixels brighter than `level` (the mean of red, green and blue) in (x1, y1)-(x2, y2).
     int Bright(int x1, int y1, int x2, int y2, int level = 160) const {
@@ -72,7 +78,7 @@ protected:
     std::string pixels_;
 };
 
-TEST_F(RecordsPictures, ResultOfEachCharacterWithNameEntryAndNotice) {
+TEST_P(RecordsPictures, ResultOfEachCharacterWithNameEntryAndNotice) {
     for (int c = 0; c < 3; ++c) {
         SCOPED_TRACE(c);
         PlayState.playMode = 0;
@@ -103,7 +109,7 @@ TEST_F(RecordsPictures, ResultOfEachCharacterWithNameEntryAndNotice) {
     }
 }
 
-TEST_F(RecordsPictures, EndingStepsOfEachCharacter) {
+TEST_P(RecordsPictures, EndingStepsOfEachCharacter) {
     for (int c = 0; c < 3; ++c) {
         SCOPED_TRACE(c);
         PlayState.character = static_cast<uint16_t>(c);
@@ -123,7 +129,7 @@ TEST_F(RecordsPictures, EndingStepsOfEachCharacter) {
 
 // Every step of every character's ending, as it stands once its story and
 // credits are all shown: the longest story lines stay on the screen.
-TEST_F(RecordsPictures, EveryEndingStepFitsTheScreen) {
+TEST_P(RecordsPictures, EveryEndingStepFitsTheScreen) {
     for (int c = 0; c < 3; ++c) {
         PlayState.character = static_cast<uint16_t>(c);
         Scene_Ending ending;
@@ -143,7 +149,7 @@ TEST_F(RecordsPictures, EveryEndingStepFitsTheScreen) {
     }
 }
 
-TEST_F(RecordsPictures, ReplayMenuModes) {
+TEST_P(RecordsPictures, ReplayMenuModes) {
     Scene_Replay menu;
     menu.viewing = 1;
     ReplaySlotEntry full;
@@ -210,7 +216,7 @@ TEST_F(RecordsPictures, ReplayMenuModes) {
     EXPECT_GT(Bright(200, 200, 500, 224), 200);
 }
 
-TEST_F(RecordsPictures, RecordViewsAndATransition) {
+TEST_P(RecordsPictures, RecordViewsAndATransition) {
     LoadSpellNames();
     for (int d = 0; d < 6; ++d) {
         AddAttempt(0, 3, d);
@@ -235,5 +241,8 @@ TEST_F(RecordsPictures, RecordViewsAndATransition) {
     records.lock = 10;
     Draw(records, "record_transition");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, RecordsPictures, ::testing::Values(kLanguageJapanese, kLanguageEnglish),
+                         [](const auto& info) { return std::string(info.param == kLanguageEnglish ? "English" : "Japanese"); });
 
 }  // namespace

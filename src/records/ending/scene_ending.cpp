@@ -1,5 +1,7 @@
 #include "records/ending/scene_ending.h"
 
+#include "app/language.h"
+
 #include <cstdio>
 
 #include "app/config.h"
@@ -24,7 +26,7 @@ constexpr int32_t kCreditWait = 80;
 std::string StoryPath(int character) {
     char path[32];
     std::snprintf(path, sizeof path, "dat\\ending_story%1d.dat", character + 1);
-    return path;
+    return LocalizedPath(path);
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ bool Scene_Ending::Init(uint8_t skipFrame) {
         return false;
     }
     Log("エンディングストーリーを読み込みました。\n");
-    if (ReadTextLines("dat\\ending_credit.dat", credits, kEndingMaxLines) < 0) {
+    if (ReadTextLines(LocalizedPath("dat\\ending_credit.dat").c_str(), credits, kEndingMaxLines) < 0) {
         Log("クレジットの読み込みに失敗しました。\n");
         return false;
     }
