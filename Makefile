@@ -1,6 +1,9 @@
 # Orrandel: the first two targets are the whole story.
 #   make play   installs what is missing, builds, generates the content, starts the game
 #   make test   the same set-up, then every test
+#   make install [PREFIX=/usr/local] [DESTDIR=...]   installs the game;
+#                make uninstall removes what the last install put there
+#   make deb     a Debian package of the same files (apt install ./orrandel_*.deb)
 #   make fuzz      every fuzz target for a short time (clang, own build folder)
 #   make sanitize  everything under AddressSanitizer and UBSan: every test and
 #                  a long scripted game (own build folder)
@@ -10,7 +13,11 @@ RUN_DIR := $(BUILD)/run
 PACKAGES := g++ cmake ninja-build pkg-config \
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev \
             libvorbis-dev libogg-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic fonts-lato \
-            libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev
+            libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev \
+            desktop-file-utils appstream dpkg-dev file
+# (The last four check the installed desktop entry and metainfo and build the
+# Debian package: dpkg-shlibdeps and file find the libraries it depends on.)
+PREFIX  ?= /usr/local
 
 # The fuzz build also needs clang and its sanitizer and fuzzer runtimes.
 FUZZ_PACKAGES := $(PACKAGES) clang libclang-rt-14-dev
@@ -31,7 +38,7 @@ SANITIZE_ENV := MESA_SHADER_CACHE_DISABLE=true \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
-.PHONY: play test deps build bench clean fuzz fuzz-deps install-packages sanitize
+.PHONY: play test deps build bench clean fuzz fuzz-deps install-packages sanitize install uninstall deb
 
 play: build
 	cd $(RUN_DIR) && ../orrandel
@@ -60,6 +67,27 @@ install-packages:
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja
 	cmake --build $(BUILD)
+
+# DESTDIR, when set, is put in front of every installed path (staging).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Removes what the last install from this build put there (its manifest),
+# and the folders that leaves empty inside the prefix.
+uninstall:
+	@manifest=$(BUILD)/install_manifest.txt; \
+	[ -f "$$manifest" ] || { echo "Nothing was installed from $(BUILD)."; exit 1; }; \
+	root="$(DESTDIR)$(PREFIX)"; count=0; \
+	while IFS= read -r file || [ -n "$$file" ]; do \
+	  rm -f -- "$(DESTDIR)$$file" || exit 1; count=$$((count + 1)); \
+	  dir=$$(dirname -- "$(DESTDIR)$$file"); \
+	  while [ "$${dir#$$root/}" != "$$dir" ] && rmdir -- "$$dir" 2>/dev/null; do dir=$$(dirname -- "$$dir"); done; \
+	done < "$$manifest"; \
+	echo "Removed the $$count installed files."
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/orrandel_*.deb
 
 bench: build
 	@for b in $(CURDIR)/$(BUILD)/bench_*; do echo "== $$b"; (cd $(RUN_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $$b); done

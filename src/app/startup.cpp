@@ -22,7 +22,8 @@ namespace {
 
 StartupDrawHooks startupDrawHooks;
 
-constexpr int kWindowIcon = 103;
+// The program's icon (resource 103 of the original program).
+constexpr const char* kWindowIcon = "img\\icon.png";
 
 // A start-up failure, by the name of its text.
 void Fail(const char* textName) { ShowMessageBox(GameText("box.error"), GameText(textName), kMessageWarning); }
@@ -205,7 +206,7 @@ int RunGame(const SceneFactory& makeScene) {
     // 9.
     SetDrawTarget(kBackBuffer);
     SetWindowTitle("Orrandel");
-    SetWindowIcon(kWindowIcon);
+    SetWindowIcon(kWindowIcon);  // a missing icon only leaves the desktop's
     if (!ApplyScreenMode()) return fail(nullptr);
     // 10.
     if (KitStart() == -1) return fail("box.start_failed");

@@ -53,7 +53,9 @@ int KitStart();  // opens the window and the audio device; -1 on failure
 void KitEnd();
 
 void SetWindowTitle(std::string_view sjisTitle);
-void SetWindowIcon(int resource);
+// The window's icon, a picture file (before or after KitStart); -1 when the
+// picture cannot be read, and the window keeps the icon it had.
+int SetWindowIcon(std::string_view picturePath);
 
 // Screen mode: may be called before KitStart (it then only chooses the mode).
 // Full screen is a desktop full-screen window showing the mode letterboxed.

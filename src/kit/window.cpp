@@ -9,7 +9,9 @@
 #include "kit/text/fonts.h"
 #include "kit/draw/gl_context.h"
 #include "kit/draw/images.h"
+#include "kit/system/file_read.h"
 #include "kit/system/instance_lock.h"
+#include "kit/system/paths.h"
 #include "kit/kit.h"
 #include "kit/render3d/render3d.h"
 #include "kit/draw/screen_mode.h"
@@ -23,6 +25,7 @@ std::string g_title = "Orrandel";
 bool g_started = false;
 bool g_closing = false;
 bool g_ownsVideo = false;
+SDL_Surface* g_icon = nullptr;  // kept for a window opened later
 
 void ReleaseGraphics() {
     if (GlContextAlive()) {
@@ -61,6 +64,7 @@ int KitStart() {
         return -1;
     }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (g_icon) SDL_SetWindowIcon(GameWindow(), g_icon);
     g_started = true;
     return 0;
 }
@@ -80,8 +84,16 @@ void SetWindowTitle(std::string_view sjisTitle) {
     if (SDL_Window* window = GameWindow()) SDL_SetWindowTitle(window, g_title.c_str());
 }
 
-// Windows resource numbers have no counterpart here; the desktop supplies the icon.
-void SetWindowIcon(int) {}
+int SetWindowIcon(std::string_view picturePath) {
+    std::string bytes;
+    if (!ReadWholeFile(NativePath(picturePath), &bytes)) return -1;
+    SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!icon) return -1;
+    if (g_icon) SDL_FreeSurface(g_icon);
+    g_icon = icon;
+    if (SDL_Window* window = GameWindow()) SDL_SetWindowIcon(window, g_icon);
+    return 0;
+}
 
 int PumpMessages() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) {

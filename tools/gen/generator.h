@@ -5,11 +5,16 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct GenContext {
     std::filesystem::path content;  // the content/ folder of the source tree
     std::filesystem::path out;      // the run directory
     bool contactSheets = false;     // also write contact sheets of every picture
+    std::filesystem::path icons;    // where the desktop icons go (none when empty)
+    // When set, every file written is added here by its stored name: the
+    // list of game files an install copies.
+    std::vector<std::string>* written = nullptr;
 };
 
 // Each returns false after printing what went wrong (with file:line for a bad

@@ -1,7 +1,9 @@
-// orrandel-gen --content DIR --out DIR [--contact-sheets] [--only text|packs|pictures|sounds|music|models|spellnames|ending]
+// orrandel-gen --content DIR --out DIR [--contact-sheets] [--icons DIR] [--list FILE]
+//              [--only text|packs|pictures|sounds|music|models|spellnames|ending]
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "generator.h"
@@ -11,6 +13,7 @@ bool WriteOutputFile(const GenContext& ctx, const std::string& gamePath, const s
     for (char& c : rel)
         if (c == '\\') c = '/';
     std::filesystem::path path = ctx.out / rel;
+    if (ctx.written) ctx.written->push_back(rel);
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     {
@@ -42,19 +45,25 @@ int main(int argc, char** argv) {
     GenContext ctx;
     ctx.content = "content";
     ctx.out = "run";
-    std::string only;
+    std::string only, listFile;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--content") && i + 1 < argc) ctx.content = argv[++i];
         else if (!std::strcmp(argv[i], "--out") && i + 1 < argc) ctx.out = argv[++i];
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        else if (!std::strcmp(argv[i], "--icons") && i + 1 < argc) ctx.icons = argv[++i];
+        else if (!std::strcmp(argv[i], "--list") && i + 1 < argc) listFile = argv[++i];
         else if (!std::strcmp(argv[i], "--contact-sheets")) ctx.contactSheets = true;
         else {
             std::fprintf(stderr,
-                         "usage: orrandel-gen --content DIR --out DIR [--contact-sheets] "
-                         "[--only text|packs|pictures|sounds|music|models|spellnames|ending]\n");
+                         "usage: orrandel-gen --content DIR --out DIR [--contact-sheets] [--icons DIR] "
+                         "[--list FILE] [--only text|packs|pictures|sounds|music|models|spellnames|ending]\n"
+                         "  --icons DIR  also write the desktop icons (hicolor sizes) into DIR\n"
+                         "  --list FILE  write the names of the game's files, one a line, into FILE\n");
             return 2;
         }
     }
+    std::vector<std::string> written;
+    if (!listFile.empty()) ctx.written = &written;
     struct Step {
         const char* name;
         bool (*run)(const GenContext&);
@@ -67,6 +76,17 @@ int main(int argc, char** argv) {
         if (!only.empty() && only != step.name) continue;
         if (!step.run(ctx)) {
             std::fprintf(stderr, "orrandel-gen: %s failed\n", step.name);
+            return 1;
+        }
+    }
+    if (!listFile.empty()) {
+        // The contact sheets are for looking at, not for the game: not listed.
+        std::string text;
+        for (const std::string& name : std::set<std::string>(written.begin(), written.end()))
+            if (name.rfind("contact/", 0) != 0) text += name + "\n";
+        std::ofstream out(listFile, std::ios::binary | std::ios::trunc);
+        if (!(out << text) || !out.flush()) {
+            std::fprintf(stderr, "orrandel-gen: cannot write %s\n", listFile.c_str());
             return 1;
         }
     }

@@ -4,5 +4,5 @@ bool GenerateUiPictures(const GenContext& ctx) {
     return WriteCautionPicture(ctx) && WriteCharsPicture(ctx) && WriteBackPictures(ctx) &&
            WriteTitleLogoPicture(ctx) && WriteReportPictures(ctx) && WriteSpellResultPicture(ctx) &&
            WriteTitleCallPictures(ctx) && WritePortraitPictures(ctx) &&
-           WritePanelPicture(ctx) && WriteDialoguePortraits(ctx);
+           WritePanelPicture(ctx) && WriteDialoguePortraits(ctx) && WriteGameIcons(ctx);
 }

@@ -17,3 +17,4 @@ bool WritePortraitPictures(const GenContext& ctx);     // img\c_spell.png, img\c
                                                        // img\chara_select.png, img\chara_icon.png, img\face.png
 bool WritePanelPicture(const GenContext& ctx);         // img\ui_panel.png
 bool WriteDialoguePortraits(const GenContext& ctx);    // img\portraits.png
+bool WriteGameIcons(const GenContext& ctx);            // img\icon.png; the desktop icons into ctx.icons

@@ -15,32 +15,6 @@ namespace {
 const char* const kFile = "img\\titlelogo.png";
 constexpr Rgba kShadow{30, 10, 16, 210};
 
-// A maple leaf of radius r turned by angle, centred in the canvas.
-void MapleLeaf(Canvas& c, double cx, double cy, double r, double angle, Rgba fill, Rgba vein) {
-    std::vector<std::pair<double, double>> pts;
-    // Five lobes, each with a pointed tip and two small teeth on its flanks.
-    const double lobeLen[] = {1.0, 0.85, 0.6, 0.6, 0.85};
-    for (int k = 0; k < 5; ++k) {
-        double a0 = angle + k * 2 * M_PI / 5;
-        double L = lobeLen[k];
-        auto P = [&](double a, double rr) { pts.push_back({cx + rr * r * std::sin(a), cy - rr * r * std::cos(a)}); };
-        P(a0 - 0.55, 0.35);
-        P(a0 - 0.28, 0.62 * L);
-        P(a0 - 0.22, 0.55 * L);
-        P(a0, L);
-        P(a0 + 0.22, 0.55 * L);
-        P(a0 + 0.28, 0.62 * L);
-        P(a0 + 0.55, 0.35);
-    }
-    c.fillPolygon(pts, fill);
-    for (int k = 0; k < 5; ++k) {
-        double a = angle + k * 2 * M_PI / 5;
-        c.line(cx, cy, cx + 0.8 * lobeLen[k] * r * std::sin(a), cy - 0.8 * lobeLen[k] * r * std::cos(a), 1.6, vein);
-    }
-    double sa = angle + M_PI;
-    c.line(cx, cy, cx + 0.55 * r * std::sin(sa + 0.3), cy - 0.55 * r * std::cos(sa + 0.3), 2.5, vein);
-}
-
 // Places a piece and its shadow twin: front at (fx, fy), shadow at (sx, sy).
 void Pair(Canvas& sheet, const Canvas& front, int fx, int fy, int sx, int sy, const std::string& name) {
     Canvas shadow(front.width(), front.height());
@@ -61,10 +35,10 @@ void Pair(Canvas& sheet, const Canvas& front, int fx, int fy, int sx, int sy, co
 // A leaf in a size x size cell, centred at (cx, cy) of the cell.
 Canvas Leaf(int size, double cx, double cy, double r, double angle, Rgba fill) {
     Canvas c(size, size);
-    MapleLeaf(c, cx, cy, r, angle, fill, Mix(fill, {90, 20, 10, 255}, 0.5));
+    ui::MapleLeaf(c, cx, cy, r, angle, fill, Mix(fill, {90, 20, 10, 255}, 0.5));
     // A light glint on the upper side.
     Canvas glint(size, size);
-    MapleLeaf(glint, cx, cy, r * 0.55, angle, {255, 255, 220, 70}, {0, 0, 0, 0});
+    ui::MapleLeaf(glint, cx, cy, r * 0.55, angle, {255, 255, 220, 70}, {0, 0, 0, 0});
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             Rgba g = glint.get(x - size / 12, y - size / 12);

@@ -5,6 +5,32 @@
 
 namespace ui {
 
+// A maple leaf of radius r turned by angle, centred in the canvas.
+void MapleLeaf(Canvas& c, double cx, double cy, double r, double angle, Rgba fill, Rgba vein) {
+    std::vector<std::pair<double, double>> pts;
+    // Five lobes, each with a pointed tip and two small teeth on its flanks.
+    const double lobeLen[] = {1.0, 0.85, 0.6, 0.6, 0.85};
+    for (int k = 0; k < 5; ++k) {
+        double a0 = angle + k * 2 * M_PI / 5;
+        double L = lobeLen[k];
+        auto P = [&](double a, double rr) { pts.push_back({cx + rr * r * std::sin(a), cy - rr * r * std::cos(a)}); };
+        P(a0 - 0.55, 0.35);
+        P(a0 - 0.28, 0.62 * L);
+        P(a0 - 0.22, 0.55 * L);
+        P(a0, L);
+        P(a0 + 0.22, 0.55 * L);
+        P(a0 + 0.28, 0.62 * L);
+        P(a0 + 0.55, 0.35);
+    }
+    c.fillPolygon(pts, fill);
+    for (int k = 0; k < 5; ++k) {
+        double a = angle + k * 2 * M_PI / 5;
+        c.line(cx, cy, cx + 0.8 * lobeLen[k] * r * std::sin(a), cy - 0.8 * lobeLen[k] * r * std::cos(a), 1.6, vein);
+    }
+    double sa = angle + M_PI;
+    c.line(cx, cy, cx + 0.55 * r * std::sin(sa + 0.3), cy - 0.55 * r * std::cos(sa + 0.3), 2.5, vein);
+}
+
 void GradientLabel(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int maxSize, Rgba top,
                    Rgba bottom, Rgba edge, int edgeWidth, Align align, int bold) {
     // Drawn on a scratch canvas of the cell's size so the gradient spans the cell.

@@ -23,6 +23,9 @@ void GradientLabel(Canvas& c, const std::string& utf8, int x, int y, int w, int 
 
 // An autumn evening: dusk sky with stars, two ridges and dark rice fields.
 Canvas DuskLandscape(int w, int h, uint32_t seed);
+// A maple leaf of radius r centred at (cx, cy), turned by angle (radians):
+// five pointed lobes in fill with veins in vein.
+void MapleLeaf(Canvas& c, double cx, double cy, double r, double angle, Rgba fill, Rgba vein);
 // Scatters small leaves over the canvas at the given alpha.
 void FallingLeaves(Canvas& c, int count, uint32_t seed, uint8_t alpha);
 

@@ -2,6 +2,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <fstream>
+
 #include "kit/gfx_fixture.h"
 #include "kit/kit_stats.h"
 #include "kit/system/instance_lock.h"
@@ -58,6 +60,16 @@ TEST_F(GfxTest, ModeChangeResizesTheBackBufferAndFlipWorks) {
     ASSERT_EQ(GetImageSize(kBackBuffer, &w, &h), 0);
     EXPECT_EQ(w, 800);
     EXPECT_EQ(FlipScreen(), 0);
+}
+
+TEST_F(GfxTest, WindowIconFromAPictureFile) {
+    const std::string icon = TempFile("icon.png");
+    ASSERT_TRUE(WritePicture(icon, 8, 8, std::vector<uint32_t>(64, 0xFFFF8000u), true));
+    EXPECT_EQ(SetWindowIcon(icon), 0);
+    EXPECT_EQ(SetWindowIcon(TempFile("missing.png")), -1);
+    const std::string junk = TempFile("junk.png");
+    std::ofstream(junk) << "not a picture";
+    EXPECT_EQ(SetWindowIcon(junk), -1);
 }
 
 TEST(KitLifeTest, CloseRequestsAndQuitEventsAreReportedUntilTheNextStart) {
