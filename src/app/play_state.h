@@ -28,6 +28,7 @@ struct PlayStateRecord {
     uint8_t replaySavable = 1;
     uint16_t replaySlot = 0;     // 1..15 once chosen
     uint8_t replayWriteFailed = 0;
+    uint8_t extraUnlocked = 0;   // this run's clear unlocked Morrit: the result says so
 };
 
 extern PlayStateRecord PlayState;

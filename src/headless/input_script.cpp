@@ -83,8 +83,15 @@ bool InputScript::Parse(const std::string& text, const std::string& name, std::s
             blocks_.push_back(block);
             continue;
         }
+        if (words.size() == 3 && words[1] == "shot") {
+            long frame = 0;
+            if (!ParseInt(words[0], 1, INT_MAX, &frame)) return fail("bad frame '" + words[0] + "'");
+            blocks_.back().shots.push_back({static_cast<int>(frame), words[2]});
+            continue;
+        }
         if (words.size() != 2 && words.size() != 4)
-            return fail("expected 'FRAME BUTTONS [STICKX STICKY]', 'wait SITUATION' or 'until SITUATION'");
+            return fail("expected 'FRAME BUTTONS [STICKX STICKY]', 'FRAME shot FILE', 'wait SITUATION' or "
+                        "'until SITUATION'");
         std::vector<ScriptedPad>& lines = blocks_.back().lines;
         ScriptedPad pad;
         long v = 0;
@@ -149,6 +156,21 @@ ScriptedPad ScriptPlayer::PadFor(int pass) {
         if (after != lines.begin()) pad_ = *(after - 1);
     }
     return pad_;
+}
+
+std::vector<std::string> ScriptPlayer::ShotsAt(int pass) const {
+    std::vector<std::string> files;
+    const std::vector<ScriptBlock>& blocks = script_.Blocks();
+    if (block_ >= blocks.size()) return files;
+    for (const ScriptShot& shot : blocks[block_].shots)
+        if (shot.frame == pass - anchor_) files.push_back(shot.file);
+    return files;
+}
+
+size_t ScriptPlayer::ShotCount() const {
+    size_t n = 0;
+    for (const ScriptBlock& block : script_.Blocks()) n += block.shots.size();
+    return n;
 }
 
 void ScriptPlayer::AfterPass(int pass, const std::function<bool(const Situation&)>& holds) {

@@ -21,12 +21,19 @@ struct ScriptedPad {
     int stickY = 0;
 };
 
+// "FRAME shot FILE": the game screen after that frame of the block, as PNG.
+struct ScriptShot {
+    int frame = 1;
+    std::string file;
+};
+
 // Lines after one wait (the first block has none and starts at pass 0).
 struct ScriptBlock {
     bool cutsShort = false;  // "until": the lines before it stop when it is seen
     Situation situation;
     std::string waitText;  // as written, for messages
     std::vector<ScriptedPad> lines;  // frames strictly increasing
+    std::vector<ScriptShot> shots;
 };
 
 class InputScript {
@@ -50,6 +57,10 @@ public:
     explicit ScriptPlayer(const InputScript& script) : script_(script) {}
     // The pad for this pass; passes are given in order from 1.
     ScriptedPad PadFor(int pass);
+    // The files the script wants this pass's picture in (after PadFor).
+    std::vector<std::string> ShotsAt(int pass) const;
+    // Shots of the script in all, for the count of those not taken.
+    size_t ShotCount() const;
     // After the pass: looks for the situation the next block waits for,
     // once every line of the current block has been played.
     void AfterPass(int pass, const std::function<bool(const Situation&)>& holds);

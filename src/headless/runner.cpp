@@ -79,10 +79,13 @@ int RunHeadless(int argc, const char* const* argv) {
     };
     // Drawing is most of a frame's cost on a software renderer, and nobody
     // sees a frame no shot asks for.
-    hooks.drawWanted = [&] { return options.drawAll || ShotAt(options.shots, pass); };
+    hooks.drawWanted = [&] {
+        return options.drawAll || ShotAt(options.shots, pass) || !player.ShotsAt(pass).empty();
+    };
     hooks.afterFrame = [&] {
         for (const HeadlessShot& shot : options.shots)
             if (shot.frame == pass) save(GameScreen, shot.file);
+        for (const std::string& file : player.ShotsAt(pass)) save(GameScreen, file);
         // After the frame is drawn and shot: the fixture's bullets get their
         // first update in the next play frame.
         watch.Observe();
@@ -116,8 +119,8 @@ int RunHeadless(int argc, const char* const* argv) {
         outputFailed = true;
     }
 
-    size_t shotsMissing =
-        options.shots.size() + options.cautionShots.size() - static_cast<size_t>(shotsWritten);
+    size_t shotsMissing = options.shots.size() + options.cautionShots.size() + player.ShotCount() -
+                          static_cast<size_t>(shotsWritten);
     if (!player.PendingWait().empty())
         std::fprintf(stderr, "orrandel-headless: the game ended after %d frames while the input waited for '%s'\n",
                      pass, player.PendingWait().c_str());

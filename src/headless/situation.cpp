@@ -18,7 +18,19 @@ constexpr Name kNames[] = {
     {"pause", Situation::kPause},         {"continue", Situation::kContinue},
     {"practice-menu", Situation::kPracticeMenu}, {"name-entry", Situation::kNameEntry},
     {"clear", Situation::kClear},         {"result", Situation::kResult},
+    {"dialogue", Situation::kDialogue},   {"ending", Situation::kEnding},       {"replay-menu", Situation::kReplayMenu},
 };
+
+// The situations that are whole scenes, by their scene.
+int SceneOf(Situation::Kind kind) {
+    switch (kind) {
+        case Situation::kTitle: return kSceneTitle;
+        case Situation::kResult: return kSceneResult;
+        case Situation::kEnding: return kSceneEnding;
+        case Situation::kReplayMenu: return kSceneReplay;
+        default: return kSceneStay;
+    }
+}
 
 bool StageShows(const Scene_Stage& s, Situation::Kind kind) {
     switch (kind) {
@@ -30,6 +42,7 @@ bool StageShows(const Scene_Stage& s, Situation::Kind kind) {
                    (s.menuLevel == kMenuPracticeClear || s.menuLevel == kMenuPracticeOver);
         case Situation::kNameEntry: return s.state == kStageNameEntryOver || s.state == kStageNameEntryClear;
         case Situation::kClear: return s.state == kStageClear;
+        case Situation::kDialogue: return s.state == kStagePlaying && s.dialogue.active && s.dialogue.waiting;
         default: return false;
     }
 }
@@ -54,7 +67,7 @@ bool ParseSituation(const std::string& text, Situation* situation, std::string* 
     Situation s;
     s.kind = found->kind;
     if (words.size() == 2) {
-        if (s.kind == Situation::kTitle || s.kind == Situation::kResult || (words[1] != "1" && words[1] != "2")) {
+        if (SceneOf(s.kind) != kSceneStay || (words[1] != "1" && words[1] != "2")) {
             *error = "bad stage '" + words[1] + "' for " + words[0];
             return false;
         }
@@ -66,8 +79,7 @@ bool ParseSituation(const std::string& text, Situation* situation, std::string* 
 
 bool SituationHolds(const Situation& situation) {
     const int scene = RunningSceneId();
-    if (situation.kind == Situation::kTitle) return scene == kSceneTitle;
-    if (situation.kind == Situation::kResult) return scene == kSceneResult;
+    if (SceneOf(situation.kind) != kSceneStay) return scene == SceneOf(situation.kind);
     const Scene_Stage* stage = CurrentStage;
     if (scene != kSceneStage || stage == nullptr) return false;
     if (situation.stage != 0 && PlayState.stage != situation.stage) return false;

@@ -14,14 +14,17 @@ struct Situation {
         kPracticeMenu,  // the practice menu after a clear or a game over
         kNameEntry,     // a practice record's name entry
         kClear,         // the stage-clear tally and fade-out
+        kDialogue,      // a conversation's box is up
         kResult,        // the result scene
+        kEnding,        // the ending scene
+        kReplayMenu,    // the replay scene (saving or choosing a replay)
     };
     Kind kind = kTitle;
     int stage = 0;  // for the stage situations: only this stage; 0 any
 };
 
 // "NAME" or "NAME STAGE" (title, play, pause, continue, practice-menu,
-// name-entry, clear, result); false with a reason in *error.
+// name-entry, clear, dialogue, result, ending, replay-menu); false with a reason in *error.
 bool ParseSituation(const std::string& text, Situation* situation, std::string* error);
 
 // Whether the game shows it now (after a loop pass).

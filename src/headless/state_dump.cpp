@@ -57,6 +57,7 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
     field("replaySavable", p.replaySavable);
     field("replaySlot", p.replaySlot);
     field("replayWriteFailed", p.replayWriteFailed);
+    field("extraUnlocked", p.extraUnlocked);
     if (watch != nullptr) field("randomDigest", watch->randomDigest);
     if (watch != nullptr && watch->seen) {
         const StageWatch& w = *watch;

@@ -146,6 +146,13 @@ bool StorePracticeRecord(int character, int difficulty, int stage, const ScoreRe
     return true;
 }
 
+bool UnlockExtraCharacter() {
+    if (ScoreData.extraFlag != 0) return false;
+    ScoreData.extraFlag = 1;
+    SaveScore();  // a failed save keeps the flag for this session
+    return true;
+}
+
 int32_t TodayDateValue() {
     std::time_t now = std::time(nullptr);
     std::tm local{};

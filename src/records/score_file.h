@@ -31,7 +31,7 @@ struct ScoreDataRecord {
     ScoreRecord practice[kScoreCharacters * kScoreDifficulties * kPracticeStages];
     uint8_t stageReached[3] = {};  // byte s - 1: stage s has been started
     uint8_t reserved1[17] = {};
-    uint8_t extraFlag = 0;  // enables the extra menu entries; the game never sets it
+    uint8_t extraFlag = 0;  // set by the first cleared game: Morrit can be chosen
     uint8_t extraSeen = 0;  // set each time the title scene starts
     uint8_t reserved2[2] = {};
 };
@@ -72,6 +72,10 @@ bool PracticeRecordBeaten(const ScoreRecord& record, int32_t scoreHigh, int32_t 
 // Overwrites the practice record in memory (the stage scene saves when it ends);
 // false when the arguments are out of range.
 bool StorePracticeRecord(int character, int difficulty, int stage, const ScoreRecord& record);
+
+// A cleared normal game unlocks Morrit: sets extraFlag and saves the file.
+// True only for the clear that set it (the flag was not set before).
+bool UnlockExtraCharacter();
 
 // Today's date as year x 10000 + month x 100 + day, local time.
 int32_t TodayDateValue();

@@ -33,6 +33,7 @@ void ResetPlayState(bool newRun) {
     p.stageStartTime = 0;
     p.replayWriteFailed = 0;
     p.replaySavable = 1;
+    p.extraUnlocked = 0;
     DeleteStageTempFiles();
 }
 

@@ -35,8 +35,6 @@ bool ParsePackEntry(PackId pack, int index, const std::function<bool(const uint8
 
 int StageScriptEntry(int stage) { return stage - 1; }
 
-int StageDialogueEntry(int character, int stage) { return character + 2 * (stage - 1); }
-
 bool LoadStageScript(SpawnTable& table, int stage) {
     return ParsePackEntry(kPackStage, StageScriptEntry(stage), [&](const uint8_t* bytes, uint32_t size) {
         return LoadSpawnTable(table, bytes, size);

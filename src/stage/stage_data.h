@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/data/data_pack.h"
+#include "stage/story_entries.h"
 
 struct SpawnTable;
 struct DialoguePlayer;
@@ -24,10 +25,9 @@ bool ReadRecordArray(const uint8_t* bytes, uint32_t size, uint32_t recordSize, R
 // the entry is missing or parse fails. The entry is scrambled again after.
 bool ParsePackEntry(PackId pack, int index, const std::function<bool(const uint8_t*, uint32_t)>& parse);
 
-// Pack entry numbers: the script is entry stage - 1 of the stage pack, the
-// dialogue entry character + 2 x (stage - 1) of the story pack.
+// Pack entry numbers: the script is entry stage - 1 of the stage pack; the
+// dialogue's entry of the story pack is StageDialogueEntry (story_entries.h).
 int StageScriptEntry(int stage);
-int StageDialogueEntry(int character, int stage);
 
 // The stage's script and the dialogue the character reads on it.
 bool LoadStageScript(SpawnTable& table, int stage);

@@ -5,13 +5,8 @@
 #include "records/score_file.h"
 #include "stage/play_state_reset.h"
 #include "stage/scene_stage.h"
+#include "stage/story_entries.h"
 #include "stage/stage_extends.h"
-
-namespace {
-
-constexpr int kLastStage = 2;  // a normal game has two stages
-
-}  // namespace
 
 int Scene_Stage::EndOfFrameChecks() {
     PlayStateRecord& p = PlayState;
@@ -30,8 +25,11 @@ int Scene_Stage::EndOfFrameChecks() {
                 stageCleared = 1;
                 const int cleared = p.stage;
                 NextStage();
-                // A cleared game shows its ending, which goes on to the result.
-                return cleared >= kLastStage ? kSceneEnding : kSceneStage;
+                if (cleared < kStageCount) return kSceneStage;
+                // A cleared game shows its ending, which goes on to the result;
+                // the first one also unlocks Morrit.
+                if (UnlockExtraCharacter()) p.extraUnlocked = 1;
+                return kSceneEnding;
             }
             return kSceneStay;
         case 1:

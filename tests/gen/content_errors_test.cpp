@@ -64,7 +64,7 @@ const BadSource kBadSources[] = {
     {"story/tessaly_stage1.txt", "for Tessaly stage 1\nsay Tessaly 0 | 雪だるま☃\nend\n", 2, "has no Shift-JIS form"},
     {"story/tessaly_stage1.txt", "for Tessaly stage 1\n" + kThreeTalks + "say Tessaly 0 | え\nen | e\n", 11,
      "must finish with 'end'"},
-    {"story/tessaly_stage1.txt", "for Tessaly stage 1\nfor Pelliwen stage 1\n" + kThreeTalks, 2, "one file per entry"},
+    {"story/tessaly_stage1.txt", "for Tessaly stage 1\nfor Pelliwen stage 1\n" + kThreeTalks, 2, "one file per run"},
     {"story/tessaly_stage1.txt", "for Tessaly stage 1\nsay Tessaly 0 | あ\nen | a\nend\n", 1,
      "Tessaly stage 1 starts 3 conversations"},
     // Every box has its English, which fits the box in the English font.
@@ -75,7 +75,6 @@ const BadSource kBadSources[] = {
      "pixels wide in the 16-pixel font; the space holds 256"},
     {"story/tessaly_stage1.txt", "for Tessaly stage 1\nsay Tessaly 0 | あ\nen | a | b | c\nend\n", 3, "a box holds two lines"},
     {"story/tessaly_stage1.txt", "for Tessaly stage 1\nshout Tessaly\n" + kThreeTalks, 2, "unknown command 'shout'"},
-    {"story/tessaly_stage2.txt", "for Tessaly stage 2\n" + kThreeTalks, 1, "also read when Morrit stage 1"},
     {"story/pelliwen_stage1b.txt", "for Pelliwen stage 1\n" + kThreeTalks, 1, "story entry 1 is already given by"},
     {"story/speakers.txt", "Tessaly 1\nPelliwen 1\n", 2, "group 1 already belongs to Tessaly"},
     // The text table.

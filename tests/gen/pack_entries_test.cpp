@@ -7,6 +7,7 @@
 #include "app/data/data_pack.h"
 #include "app/data/pack_keys.h"
 #include "content_test_support.h"
+#include "stage/story_entries.h"
 
 namespace {
 
@@ -170,23 +171,31 @@ TEST_F(TinyContent, EveryEntryUnscramblesToItsSourceRecords) {
                          }));
 }
 
-TEST_F(TinyContent, StoryEntriesFollowTheCharacterPlusTwiceStageNumbering) {
-    // With two stages, Morrit's stage 1 and Tessaly's stage 2 read the same
-    // entry (2): the generator makes the source say so.
+TEST_F(TinyContent, EveryRunReadsAStoryEntryOfItsOwn) {
+    // Two stages: Tessaly and Pelliwen at character + 2 x (stage - 1), then
+    // Morrit's two after all of theirs.
     WriteFile(content / "stage/stage2.txt", "10 event dialogue\n20 end fade\n");
     WriteFile(content / "camera/stage2.txt", "base 2\nstop\n");
     WriteFile(content / "objmap/stage2.txt", "2 tree 0 0 0 1 0\n");
-    WriteFile(content / "story/c.txt", "for Morrit stage 1\nfor Tessaly stage 2\nsay Tessaly 0 | m\nen | M\nend\n");
+    WriteFile(content / "story/c.txt", "for Tessaly stage 2\nsay Tessaly 0 | c\nen | C\nend\n");
     WriteFile(content / "story/d.txt", "for Pelliwen stage 2\nsay Tessaly 0 | d\nen | D\nend\n");
-    WriteFile(content / "story/e.txt", "for Morrit stage 2\nsay Tessaly 0 | e\nen | E\nend\n");
+    WriteFile(content / "story/e.txt", "for Morrit stage 1\nsay Tessaly 0 | e\nen | E\nend\n");
+    WriteFile(content / "story/f.txt", "for Morrit stage 2\nsay Tessaly 0 | f\nen | F\nend\n");
     GenResult result = RunGenerator(content, out, "packs");
     ASSERT_EQ(result.exitCode, 0) << result.output;
 
     std::vector<std::string> names;
     auto story = LoadEntries(out / "dat/story.dat", kStoryPackKey, &names);
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
-    ASSERT_EQ(story.size(), 5u);
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
+    ASSERT_EQ(story.size(), 6u);
     EXPECT_EQ(story[4], RecordArray(132, {Dialogue(20, "e", "", 10), Dialogue(1, "", "", 0)}));
+    EXPECT_EQ(story[5], RecordArray(132, {Dialogue(20, "f", "", 10), Dialogue(1, "", "", 0)}));
+    // The game's loader finds each run's own file.
+    const struct {
+        int character, stage;
+        const char* file;
+    } runs[] = {{0, 1, "a"}, {1, 1, "b"}, {0, 2, "c"}, {1, 2, "d"}, {2, 1, "e"}, {2, 2, "f"}};
+    for (const auto& run : runs) EXPECT_EQ(names[StageDialogueEntry(run.character, run.stage)], run.file);
 }
 
 // The project's own content: every pack loads with the game's loader and every
@@ -205,7 +214,7 @@ TEST(ProjectPacks, LoadWithTheGameLoaderAndHoldWholeRecordArrays) {
     };
     const Pack packs[] = {
         {"dat/stage.dat", kStagePackKey, 32, 2},
-        {"dat/story.dat", kStoryPackKey, 132, 5},  // three characters, step 2 per stage
+        {"dat/story.dat", kStoryPackKey, 132, 6},  // one entry per character and stage
         {"dat/camera.dat", kCameraPackKey, 16, 2},
         {"dat/objmap.dat", kObjMapPackKey, 28, 2},
     };

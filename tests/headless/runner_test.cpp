@@ -241,9 +241,37 @@ TEST(InputScript, WaitsNameKnownSituations) {
     InputScript script;
     std::string error;
     EXPECT_TRUE(script.Parse("wait title\nwait pause 1\nwait practice-menu\nwait name-entry\nwait clear 2\n"
-                             "wait result\n",
+                             "wait dialogue 1\nwait result\nwait ending\nwait replay-menu\n",
                              "in.txt", &error))
         << error;
+    EXPECT_FALSE(script.Parse("wait ending 1\n", "in.txt", &error)) << "the ending has no stage";
+}
+
+// Shots in a script count from their block's wait, like its input.
+TEST(InputScript, ShotsCountFromTheirWait) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("2 shot early.png\n"
+                             "1 A\n"
+                             "wait result\n"
+                             "3 shot a.png\n"
+                             "3 shot b.png\n"
+                             "5 A\n",
+                             "in.txt", &error))
+        << error;
+    ScriptPlayer player(script);
+    EXPECT_EQ(player.ShotCount(), 3u);
+    std::vector<std::pair<int, std::string>> taken;
+    for (int pass = 1; pass <= 20; ++pass) {
+        player.PadFor(pass);
+        for (const std::string& file : player.ShotsAt(pass)) taken.emplace_back(pass, file);
+        player.AfterPass(pass, [pass](const Situation& s) { return s.kind == Situation::kResult && pass >= 10; });
+    }
+    EXPECT_EQ(taken, (std::vector<std::pair<int, std::string>>{{2, "early.png"}, {13, "a.png"}, {13, "b.png"}}));
+    for (const char* bad : {"0 shot a.png\n", "x shot a.png\n", "1 shot\n"}) {
+        EXPECT_FALSE(script.Parse(bad, "in.txt", &error)) << bad;
+        EXPECT_EQ(error.rfind("in.txt:1:", 0), 0u) << bad << " -> " << error;
+    }
 }
 
 TEST(StateDump, HoldsEveryFieldByName) {

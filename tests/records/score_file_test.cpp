@@ -141,6 +141,23 @@ TEST_F(ScoreFileTest, SaveAndLoadRoundTripEveryByte) {
     EXPECT_EQ(ScoreFile(), saved);
 }
 
+// The first cleared game sets the unlock byte and writes the file at once;
+// later clears change nothing. A file written before the flag was ever set
+// (byte 10396 zero) loads as it is.
+TEST_F(ScoreFileTest, TheFirstClearUnlocksMorritAndSaves) {
+    WriteScoreFile(Bytes(DefaultScoreData()));
+    ASSERT_TRUE(LoadOrCreateScore());
+    EXPECT_EQ(ScoreData.extraFlag, 0);
+    EXPECT_TRUE(UnlockExtraCharacter());
+    EXPECT_EQ(ScoreFile()[10396], 1);
+    EXPECT_FALSE(std::filesystem::exists("dat/score.dat.tmp"));
+    EXPECT_FALSE(UnlockExtraCharacter());
+    ResetScore();
+    ASSERT_TRUE(LoadScore());
+    EXPECT_EQ(ScoreData.extraFlag, 1);
+    EXPECT_FALSE(UnlockExtraCharacter());
+}
+
 // A save that cannot be written keeps the old file whole, and start-up hears
 // of the failure.
 TEST_F(ScoreFileTest, FailedSaveKeepsTheOldFileAndIsReported) {

@@ -9,24 +9,26 @@
 # The saved replay of both stages passes --verify-replay (which prints its
 # speed), and a copy with one input byte changed fails it, naming the stage
 # and frame. Tessaly's run always; Pelliwen's as well when the runner draws
-# only the frames a shot asks for (Morrit cannot be chosen at the title).
+# only the frames a shot asks for (Morrit joins only after a cleared game:
+# extras_morrit.sh plays her).
 # About 2700 frames a run. SHOTS=folder keeps the pictures.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/stage_run.bash" "$@"
 source "$here/lib/press_script.bash"
 need_shot_only_drawing
 
-# The short stages. Every story entry holds the one conversation its stage's
-# dialogue event opens (entry 2 serves Tessaly's stage 2 and Morrit's stage 1).
+# The short stages. Every run's story entry holds the one conversation its
+# stage's dialogue event opens.
 short=$work/short
 cp -r "${ORRANDEL_SOURCE_DIR:?the source folder}/content" "$short" || fail "cannot copy the content"
 rm -f "$short"/story/*_stage*.txt
 say() { printf '%s\nsay %s 0 | %s\nen | Let us go.\nend\n' "$1" "$2" "$3" >"$short/story/$4.txt"; }
 say 'for Tessaly stage 1' Tessaly 行きましょう。 e0
 say 'for Pelliwen stage 1' Pelliwen 行きましょう。 e1
-say $'for Tessaly stage 2\nfor Morrit stage 1' Tessaly 森の入り口ね。 e2
-say 'for Pelliwen stage 2' Pelliwen 森の入り口ね。 e3
-say 'for Morrit stage 2' Morrit 森の入り口ね。 e4
+say 'for Morrit stage 1' Morrit 行きましょう。 e2
+say 'for Tessaly stage 2' Tessaly 森の入り口ね。 e3
+say 'for Pelliwen stage 2' Pelliwen 森の入り口ね。 e4
+say 'for Morrit stage 2' Morrit 森の入り口ね。 e5
 cat >"$short/stage/stage1.txt" <<'STAGE'
 30    event dialogue
 60    info 110 value=1

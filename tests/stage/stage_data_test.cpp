@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/data/data_pack.h"
@@ -72,8 +73,13 @@ TEST_F(StageDataTest, EveryCharactersDialogueLoadsAndEndsWithEnd) {
             EXPECT_EQ(player.records.back().command, kDialogueEnd);
         }
     }
-    // Morrit's first stage is read from Tessaly's second.
-    EXPECT_EQ(StageDialogueEntry(2, 1), StageDialogueEntry(0, 2));
+    // Every run reads an entry of its own: Morrit's come after the others'.
+    std::set<int> entries;
+    for (int stage = 1; stage <= 2; ++stage)
+        for (int character = 0; character < 3; ++character) entries.insert(StageDialogueEntry(character, stage));
+    EXPECT_EQ(entries, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(StageDialogueEntry(0, 2), 2);
+    EXPECT_EQ(StageDialogueEntry(2, 1), 4);
 }
 
 TEST_F(StageDataTest, MissingOrWrongEntriesFail) {
@@ -82,7 +88,8 @@ TEST_F(StageDataTest, MissingOrWrongEntriesFail) {
     EXPECT_FALSE(LoadStageScript(table, 0));          // entry -1
     EXPECT_FALSE(LoadStageScript(table, 20));         // an empty slot
     EXPECT_FALSE(LoadStageScript(table, 40));         // beyond the 32 slots
-    EXPECT_FALSE(LoadStageDialogue(player, 2, 16));   // entry 32
+    EXPECT_FALSE(LoadStageDialogue(player, 0, 17));   // entry 32
+    EXPECT_FALSE(LoadStageDialogue(player, 2, 9));    // entry 12, an empty slot
     // A dialogue entry read as a script has the wrong record size.
     const std::string story = EntryBytes(kPackStory, 0);
     EXPECT_FALSE(ParsePackEntry(kPackStory, 0, [&](const uint8_t* bytes, uint32_t size) {

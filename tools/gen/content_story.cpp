@@ -7,6 +7,7 @@
 #include "content_english.h"
 #include "content_sjis.h"
 #include "text_fit.h"
+#include "stage/story_entries.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ std::string Encode(const Command& c) {
 
 }  // namespace
 
-int StoryEntry(int character, int stage) { return character + 2 * (stage - 1); }
+int StoryEntry(int character, int stage, int stageCount) { return StageDialogueEntry(character, stage, stageCount); }
 
 const char* CharacterName(int character) {
     return character >= 0 && character < kCharacters ? kCharacterNames[character] : "?";
@@ -119,6 +120,7 @@ bool ParseDialogue(const std::filesystem::path& source, const SpeakerTable& spea
     std::vector<std::string> records[kLanguageCount];
     uint16_t lastCode = 0;
     int lastLine = 0;
+    bool hasReader = false;
 
     for (const BilingualRecord& record : paired) {
         const SourceLine& line = record.line;
@@ -146,22 +148,17 @@ bool ParseDialogue(const std::filesystem::path& source, const SpeakerTable& spea
                 fail("expected 'for CHARACTER stage N' with Tessaly, Pelliwen or Morrit");
                 continue;
             }
-            if (stage < 1 || StoryEntry(character, static_cast<int>(stage)) >= 32) {
+            if (stage < 1 || stage > static_cast<long long>(kPackMaxEntries)) {
                 fail("stage " + words[3] + " has no story entry for " + words[1]);
                 continue;
             }
-            int entry = StoryEntry(character, static_cast<int>(stage));
-            if (!dialogue.readers.empty()) {
-                const DialogueReader& first = dialogue.readers.front();
-                int firstEntry = StoryEntry(first.character, first.stage);
-                if (entry != firstEntry) {
-                    fail(std::string(CharacterName(character)) + " stage " + words[3] + " reads story entry " +
-                         std::to_string(entry) + ", but line " + std::to_string(first.line) + " names entry " +
-                         std::to_string(firstEntry) + "; one file per entry");
-                    continue;
-                }
+            if (hasReader) {
+                fail("line " + std::to_string(dialogue.reader.line) +
+                     " already names the run that reads this dialogue; one file per run");
+                continue;
             }
-            dialogue.readers.push_back({character, static_cast<int>(stage), line.number});
+            dialogue.reader = {character, static_cast<int>(stage), line.number};
+            hasReader = true;
             continue;
         }
         if (verb == "say") {
@@ -215,7 +212,7 @@ bool ParseDialogue(const std::filesystem::path& source, const SpeakerTable& spea
         lastLine = line.number;
     }
     if (errors.Count() != before) return false;
-    if (dialogue.readers.empty()) {
+    if (!hasReader) {
         errors.Report(path, "no 'for CHARACTER stage N' line: which run reads this dialogue?");
         return false;
     }

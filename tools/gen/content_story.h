@@ -4,7 +4,7 @@
 //
 // A dialogue file is one entry of the story pack, read when a given character
 // plays a given stage:
-//   for CHARACTER stage N          which run reads it (Tessaly, Pelliwen, Morrit)
+//   for CHARACTER stage N          the run that reads it (Tessaly, Pelliwen, Morrit)
 //   say SPEAKER EXPR | line one [| line two]
 //                                  a box; EXPR 0..9 (7..9 show no name plate)
 //   en | line one [| line two]     the box in English, on the line after its
@@ -44,13 +44,14 @@ constexpr int kDialogueBoxWidth = 256;  // pixels of a box line: 16 full-width c
 constexpr int kDialogueFontSize = 16;
 
 struct Dialogue {
-    std::string bytes[kLanguageCount];    // the record array of the pack entry, by language
-    std::vector<DialogueReader> readers;  // the 'for' lines
-    int conversations = 0;                // 'end' and 'break' records
+    std::string bytes[kLanguageCount];  // the record array of the pack entry, by language
+    DialogueReader reader;  // the 'for' line
+    int conversations = 0;  // 'end' and 'break' records
 };
 
-// The story pack numbers its entries character + 2 x (stage - 1).
-int StoryEntry(int character, int stage);
+// The story pack's entry the run reads, as the game numbers it (every run
+// has an entry of its own); stageCount is the number of stages.
+int StoryEntry(int character, int stage, int stageCount);
 const char* CharacterName(int character);
 
 using SpeakerTable = std::map<std::string, int>;  // name -> plate group 0..15

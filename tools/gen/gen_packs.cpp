@@ -51,24 +51,21 @@ bool BuildStoryPacks(const GenContext& ctx, const std::vector<StageScript>& stag
     if (!ParseSpeakers(folder / "speakers.txt", speakers, errors)) return false;
 
     const int stageCount = static_cast<int>(stages.size());
-    const int entryCount = StoryEntry(kCharacters - 1, stageCount) + 1;
+    const int entryCount = StoryEntry(kCharacters - 1, stageCount, stageCount) + 1;
     std::vector<Dialogue> dialogues(entryCount);
     std::vector<std::string> sources(entryCount);
     for (const auto& file : ListSources(folder, ".txt")) {
         if (file.filename() == "speakers.txt") continue;
         Dialogue d;
         if (!ParseDialogue(file, speakers, d, errors)) continue;
-        const DialogueReader& first = d.readers.front();
-        bool ok = true;
-        for (const DialogueReader& r : d.readers)
-            if (r.stage > stageCount) {
-                errors.Report(file.string(), r.line, "there is no stage " + std::to_string(r.stage));
-                ok = false;
-            }
-        if (!ok) continue;
-        int entry = StoryEntry(first.character, first.stage);
+        const DialogueReader& reader = d.reader;
+        if (reader.stage > stageCount) {
+            errors.Report(file.string(), reader.line, "there is no stage " + std::to_string(reader.stage));
+            continue;
+        }
+        int entry = StoryEntry(reader.character, reader.stage, stageCount);
         if (!sources[entry].empty()) {
-            errors.Report(file.string(), first.line,
+            errors.Report(file.string(), reader.line,
                           "story entry " + std::to_string(entry) + " is already given by " + sources[entry]);
             continue;
         }
@@ -77,29 +74,21 @@ bool BuildStoryPacks(const GenContext& ctx, const std::vector<StageScript>& stag
     }
     if (errors.Count() != before) return false;
 
-    // Every run reads entry character + 2 x (stage - 1): with three characters
-    // one entry can serve two runs, and then it must fit both.
+    // Every run reads an entry of its own, which must close as many
+    // conversations as its stage opens.
     for (int stage = 1; stage <= stageCount; ++stage) {
         int expected = stages[stage - 1].dialogueEvents;
         for (int boss : stages[stage - 1].bossIds) expected += BossConversations(boss);
         for (int c = 0; c < kCharacters; ++c) {
-            int entry = StoryEntry(c, stage);
+            int entry = StoryEntry(c, stage, stageCount);
             std::string run = std::string(CharacterName(c)) + " stage " + std::to_string(stage);
             if (sources[entry].empty()) {
                 errors.Report(folder.string(), "no dialogue for " + run + " (story entry " + std::to_string(entry) + ")");
                 continue;
             }
             const Dialogue& d = dialogues[entry];
-            bool declared = false;
-            for (const DialogueReader& r : d.readers) declared |= r.character == c && r.stage == stage;
-            if (!declared) {
-                errors.Report(sources[entry], d.readers.front().line,
-                              "story entry " + std::to_string(entry) + " is also read when " + run +
-                                  " is played; add 'for " + run + "'");
-                continue;
-            }
             if (d.conversations != expected) {
-                errors.Report(sources[entry], d.readers.front().line,
+                errors.Report(sources[entry], d.reader.line,
                               run + " starts " + std::to_string(expected) + " conversations (script events and bosses)" +
                                   " but the dialogue closes " + std::to_string(d.conversations));
             }
@@ -149,7 +138,8 @@ bool GeneratePacks(const GenContext& ctx) {
         errors.Report(ctx.content.string(), "content/stage, content/camera and content/objmap must hold the same stages");
         return false;
     }
-    if (StoryEntry(kCharacters - 1, static_cast<int>(stage.size())) >= static_cast<int>(kPackMaxEntries)) {
+    const int stages = static_cast<int>(stage.size());
+    if (StoryEntry(kCharacters - 1, stages, stages) >= static_cast<int>(kPackMaxEntries)) {
         errors.Report(ctx.content.string(), "too many stages for the 32 entries of the story pack");
         return false;
     }

@@ -51,7 +51,8 @@ bool Scene_Title::Init(uint8_t skipFrame) {
 
     mainMenu.enabled[1] = 0;  // extra start
     mainMenu.enabled[6] = 0;  // music room
-    characterMenu.enabled[2] = 0;
+    // Morrit joins once a normal game has been cleared.
+    characterMenu.enabled[2] = ScoreData.extraFlag != 0 ? 1 : 0;
     displayMenu.enabled[4] = 0;  // support picture style: nothing reads it yet
     return true;
 }

@@ -2,12 +2,14 @@
 #include <algorithm>
 
 #include "app/menus/digits.h"
+#include "app/menus/menu_panel.h"
 #include "app/assets/fonts.h"
 #include "app/data/game_texts.h"
 #include "app/menus/name_entry.h"
 #include "app/assets/picture_table.h"
 #include "app/play_state.h"
 #include "kit/kit.h"
+#include "objects/tasks/game_math.h"
 #include "records/character_back.h"
 #include "records/result/scene_result.h"
 #include "records/scene_text.h"
@@ -28,6 +30,22 @@ KitImage StageCell(int stage) {
 
 void ShadowedLine(const char* textName, int x, int y, int fontSize) {
     ShadowedText(GameText(textName), x, y, FontOfSize(fontSize), MakeColor(32, 32, 32));
+}
+
+// The first cleared game unlocks Morrit: a panel at the top says so, its
+// title glowing gold.
+void DrawUnlockNotice(int frameCount) {
+    const KitFont big = FontOfSize(24), small = FontOfSize(16);
+    const char* title = GameText("result.unlocked");
+    const char* hint = GameText("result.unlocked_hint");
+    const int width = std::max(TextWidth(title, big), TextWidth(hint, small)) + 48;
+    const int x1 = (800 - width) / 2 + 50;  // centred over the result, right of the margin
+    DrawMenuPanel(x1, 22, x1 + width, 88, std::clamp(frameCount * 4, 0, 230));
+    SetBlendMode(kBlendAlpha, std::clamp(frameCount * 4 - 60, 0, 255));
+    const int glow = 200 + int(55.0f * SinF(float(frameCount) * 0.08f));
+    ShadowedText(title, x1 + (width - TextWidth(title, big)) / 2, 30, big, MakeColor(32, 24, 0),
+                 MakeColor(255, glow, 96));
+    ShadowedText(hint, x1 + (width - TextWidth(hint, small)) / 2, 62, small, MakeColor(32, 32, 32));
 }
 
 }  // namespace
@@ -54,6 +72,8 @@ void Scene_Result::Draw() {
     }
     SetBlendMode(kBlendAlpha, 255);
     if (mode == kResultEntering && (frameCount / 40) % 2 == 0) ShadowedLine("result.enter_name", 280, 280, 24);
+    if (p.extraUnlocked) DrawUnlockNotice(frameCount);
+    SetBlendMode(kBlendAlpha, 255);
     if (!p.replaySavable && (frameCount / 45) % 2 == 1)
         ShadowedLine("result.no_replay", 125, 570, 14);
 

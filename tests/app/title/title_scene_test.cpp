@@ -139,6 +139,24 @@ TEST_F(TitleSceneTest, PracticeStageNotReachedCannotBeStarted) {
     EXPECT_EQ(title.subCounting, 0);
 }
 
+// Morrit can be chosen once a cleared game has set the score file's flag.
+TEST_F(TitleSceneTest, MorritJoinsTheCharacterPanelWithTheUnlockFlag) {
+    for (uint8_t flag : {0, 1}) {
+        SCOPED_TRACE(int(flag));
+        ScoreData.extraFlag = flag;
+        title = Scene_Title();
+        ASSERT_TRUE(title.Init(0));
+        Activate();
+        Press(kDecide);  // Game Start
+        Press(kDecide);  // Normal
+        for (int move = 0; move < 2; ++move) {
+            for (int i = 0; i < 25; ++i) Frame(0);  // past the character cursor's delay
+            Press(kPadDown);
+        }
+        EXPECT_EQ(title.characterMenu.selected, flag ? 2 : 0);
+    }
+}
+
 TEST_F(TitleSceneTest, CancelOnMainGoesToQuitThenQuits) {
     Activate();
     Press(kCancel);
