@@ -5,8 +5,10 @@
 #                make uninstall removes what the last install put there
 #   make deb     a Debian package of the same files (apt install ./orrandel_*.deb)
 #   make fuzz      every fuzz target for a short time (clang, own build folder)
-#   make sanitize  everything under AddressSanitizer and UBSan: every test and
-#                  a long scripted game (own build folder)
+#   make sanitize  everything under AddressSanitizer and UBSan: every test,
+#                  a long scripted game and a few monkey runs (own build folder)
+#   make sanitize-monkey  MONKEY_RUNS monkey runs (300 by default), MONKEY_JOBS
+#                  at a time, on the sanitizer build
 
 BUILD   ?= build
 RUN_DIR := $(BUILD)/run
@@ -27,18 +29,26 @@ SANITIZE_BUILD ?= build-sanitize
 # Stop at the first report (stacks at malloc by the fast unwinder: the slow
 # one deadlocks in libgcc when the GL driver's JIT registers its frames, and
 # that JIT frees with free() what it made with new, so mismatches are off;
-# the driver's shader disk-cache thread crashes the exit-time leak scan, so
-# that cache is off);
+# the driver's shader disk cache is off; the runtime's watch on the
+# thread-local blocks of modules opened with dlopen is off, since it misreads
+# one that starts 16 bytes past a page and the exit-time leak scan then
+# crashes without a report);
 # leaks inside the system's graphics, sound and font libraries are theirs,
 # not ours. (The build sets the same for the programs it runs itself: the
 # generator and the tests.)
 # An allocation too large to map gives null, as without the sanitizer.
 SANITIZE_ENV := MESA_SHADER_CACHE_DISABLE=true \
-                ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_may_return_null=1:alloc_dealloc_mismatch=0 \
+                ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:allocator_may_return_null=1:alloc_dealloc_mismatch=0:intercept_tls_get_addr=0 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0
 
-.PHONY: play test deps build bench clean fuzz fuzz-deps install-packages sanitize install uninstall deb
+# Monkey runs (tests/sanitize/monkey.sh): random play over the menus, games,
+# result, replay save and playback, half of them with the invulnerable fixture.
+MONKEY_RUNS ?= 300
+MONKEY_JOBS ?= 4
+
+.PHONY: play test deps build bench clean fuzz fuzz-deps install-packages sanitize sanitize-build sanitize-monkey \
+        install uninstall deb
 
 play: build
 	cd $(RUN_DIR) && ../orrandel
@@ -97,11 +107,19 @@ fuzz: fuzz-deps
 	cmake --build $(FUZZ_BUILD) --target fuzzers
 	fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-sanitize: deps
+sanitize-build: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DORRANDEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(SANITIZE_BUILD)
+
+sanitize: sanitize-build
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j2 --timeout 1800
 	$(SANITIZE_ENV) tests/sanitize/long_game.sh $(SANITIZE_BUILD)/orrandel-headless $(SANITIZE_BUILD)/run
+	$(SANITIZE_ENV) FAILED_DIR=$(CURDIR)/$(SANITIZE_BUILD)/monkey-failed \
+	  tests/sanitize/monkey_runs.sh $(SANITIZE_BUILD)/orrandel-headless $(SANITIZE_BUILD)/run 12 2
+
+sanitize-monkey: sanitize-build
+	$(SANITIZE_ENV) FAILED_DIR=$(CURDIR)/$(SANITIZE_BUILD)/monkey-failed \
+	  tests/sanitize/monkey_runs.sh $(SANITIZE_BUILD)/orrandel-headless $(SANITIZE_BUILD)/run $(MONKEY_RUNS) $(MONKEY_JOBS)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

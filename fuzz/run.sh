@@ -21,8 +21,10 @@ fi
 
 # Leaks inside system libraries are theirs; UB reports with their stacks.
 # An allocation too large to map gives null, as the system's allocator
-# does, so the libraries' own refusal of it is what runs.
-export ASAN_OPTIONS=allocator_may_return_null=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}
+# does, so the libraries' own refusal of it is what runs. The runtime's
+# watch on thread-local blocks of modules opened with dlopen is off: it
+# misreads one that starts 16 bytes past a page and the leak scan crashes.
+export ASAN_OPTIONS=allocator_may_return_null=1:intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 export LSAN_OPTIONS=suppressions=$here/../tests/sanitize/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1
 
