@@ -215,6 +215,7 @@ TEST(ProjectPacks, LoadWithTheGameLoaderAndHoldWholeRecordArrays) {
     const Pack packs[] = {
         {"dat/stage.dat", kStagePackKey, 32, 2},
         {"dat/story.dat", kStoryPackKey, 132, 6},  // one entry per character and stage
+        {"en/dat/story.dat", kStoryPackKey, 132, 6},
         {"dat/camera.dat", kCameraPackKey, 16, 2},
         {"dat/objmap.dat", kObjMapPackKey, 28, 2},
     };
@@ -230,6 +231,35 @@ TEST(ProjectPacks, LoadWithTheGameLoaderAndHoldWholeRecordArrays) {
             EXPECT_EQ(size, p.recordSize) << p.file << " entry " << i;
             EXPECT_GT(count, 0u) << p.file << " entry " << i;
             EXPECT_EQ(e.size(), 8 + size_t(size) * count) << p.file << " entry " << i;
+        }
+    }
+}
+
+// The English dialogues are the Japanese ones record for record: the same
+// commands, speakers and notices in the same order, only the box lines differ
+// (and every box has English lines). A replay therefore plays the same boxes
+// in either language.
+TEST(ProjectPacks, EnglishDialoguesHaveTheJapaneseRecords) {
+    TempDir dir;
+    ASSERT_FALSE(dir.Path().empty());
+    GenResult result = RunGenerator(SourceDir() / "content", dir.Path(), "packs");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    auto japanese = LoadEntries(dir.Path() / "dat/story.dat", kStoryPackKey);
+    auto english = LoadEntries(dir.Path() / "en/dat/story.dat", kStoryPackKey);
+    ASSERT_EQ(english.size(), japanese.size());
+    for (size_t e = 0; e < japanese.size(); ++e) {
+        ASSERT_EQ(english[e].size(), japanese[e].size()) << "entry " << e;
+        for (size_t at = 8; at + 132 <= japanese[e].size(); at += 132) {
+            const std::string ja = japanese[e].substr(at, 132), en = english[e].substr(at, 132);
+            EXPECT_EQ(en.substr(0, 2), ja.substr(0, 2)) << "entry " << e << " record " << (at - 8) / 132;
+            EXPECT_EQ(en.substr(130, 2), ja.substr(130, 2)) << "entry " << e << " record " << (at - 8) / 132;
+            if (ja[0] == 20) {  // a box
+                EXPECT_NE(en[2], 0) << "entry " << e << " record " << (at - 8) / 132;
+                EXPECT_NE(en.substr(2, 128), ja.substr(2, 128));
+                for (unsigned char c : en.substr(2, 128)) EXPECT_LT(c, 0x80);
+            } else {
+                EXPECT_EQ(en, ja);
+            }
         }
     }
 }

@@ -11,6 +11,8 @@
 # and frame. Tessaly's run always; Pelliwen's as well when the runner draws
 # only the frames a shot asks for (Morrit joins only after a cleared game:
 # extras_morrit.sh plays her).
+# Tessaly's run is played in Japanese and Pelliwen's in English, and each
+# replay verifies in the other language too.
 # About 2700 frames a run. SHOTS=folder keeps the pictures.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/stage_run.bash" "$@"
@@ -63,11 +65,14 @@ STAGE
 characters="0"
 "$runner" --help | grep -q -- '--draw-all' && characters="0 1"
 names=(Tessaly Pelliwen)
+languages=(ja en)
 
 for c in $characters; do
   mkdir "$work/c$c" && cp -r "$rundir"/. "$work/c$c"/ && cd "$work/c$c" || fail "cannot copy the run directory"
   "$(dirname "$runner")/orrandel-gen" --content "$short" --out . --only packs >gen.txt 2>&1 ||
     { cat gen.txt; fail "the short stages did not build"; }
+  # Tessaly's run is played in Japanese, Pelliwen's in English.
+  printf '[config]\nscreenType=2\nlanguage=%s\n' "${languages[$c]}" >config.ini
   # A score table whose every record is 0: the size and version fields, then zeros.
   printf '\xa0\x28\x00\x00\x17\xea\x13\x00' >dat/score.dat
   head -c 10392 /dev/zero >>dat/score.dat
@@ -110,6 +115,15 @@ done
 
 cd "$work/c0" || fail "no first run"
 verify rpy/tamvel_replay01.rpy 0 'replay reproduced: 2 stage' --fixture invulnerable --fixture rain
+# A replay plays the same in the other language: its dialogue boxes are the
+# same boxes, only in other words.
+sed -i 's/^language=ja$/language=en/' config.ini
+verify rpy/tamvel_replay01.rpy 0 'replay reproduced: 2 stage' --fixture invulnerable --fixture rain
+sed -i 's/^language=en$/language=ja/' config.ini
+if [ -d "$work/c1" ]; then
+  (cd "$work/c1" && sed -i 's/^language=en$/language=ja/' config.ini &&
+   verify rpy/tamvel_replay01.rpy 0 'replay reproduced: 2 stage' --fixture invulnerable --fixture rain) || exit 1
+fi
 # Run 60 of stage 1's input has its switch button flipped for four frames:
 # the other support absorbs from then on.
 copy_with_byte rpy/tamvel_replay01.rpy broken.rpy $((120 + 32 + 52 + 28 + 60 * 4)) 128
