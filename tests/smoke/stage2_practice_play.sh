@@ -21,7 +21,7 @@ is stage 2
 is playMode 1
 is stageState 0
 atleast stageFrame 1700
-atleast enemiesDestroyed 40
+atleast enemiesDestroyed 25   # the opening is a trickle: about forty come by then
 atleast maxBeamSegments 50
 atleast maxRings 1
 atleast graze 5

@@ -2,6 +2,8 @@
 // the ship sweeping the bottom of the field: every class of the first set
 // comes and is shot down, items are collected, the road lasts three minutes
 // of stage clock before the boss and the field is never empty for long.
+#include <string>
+
 #include "stage_playthrough.h"
 
 namespace stagetest {
@@ -24,6 +26,7 @@ TEST_F(Stage1Playthrough, EveryClassComesAndFallsOnEachCharacter) {
     for (int character = 0; character < 3; ++character) {
         SCOPED_TRACE(character);
         const Playthrough p = Play(character, 2);
+        Log(("stage 1 Normal, character " + std::to_string(character)).c_str(), p);
         EXPECT_GE(stage->stageFrame, kBossFrame);
         EXPECT_LE(p.longestQuiet, kLongestQuiet) << "quiet from stage frame " << p.quietFrom;
         for (const char* name : classes)
@@ -36,9 +39,10 @@ TEST_F(Stage1Playthrough, EveryClassComesAndFallsOnEachCharacter) {
 }
 
 TEST_F(Stage1Playthrough, TheEasiestAndHardestRoadsAreAsLongAndNeverEmptyForLong) {
-    for (int difficulty : {0, 5}) {
+    for (int difficulty : {0, 4, 5}) {
         SCOPED_TRACE(difficulty);
         const Playthrough p = Play(0, difficulty);
+        Log(("stage 1 difficulty " + std::to_string(difficulty)).c_str(), p);
         EXPECT_GE(stage->stageFrame, kBossFrame);
         EXPECT_LE(p.longestQuiet, kLongestQuiet) << "quiet from stage frame " << p.quietFrom;
         EXPECT_GT(PlayState.enemiesDestroyed, 100);

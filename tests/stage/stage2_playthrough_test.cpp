@@ -2,7 +2,7 @@
 // the second set and every laser carrier and turret comes, and each that can
 // be shot is shot down; the forest lasts three minutes of stage clock before
 // the boss and the field is never empty for long.
-#include <cstdio>
+#include <string>
 
 #include "stage_playthrough.h"
 
@@ -51,12 +51,7 @@ TEST_F(Stage2Playthrough, EveryClassComesAndFallsOnEachCharacter) {
         for (const char* name : kShootable)
             EXPECT_GT(Of(p.shotDown, name), 0) << name << " appeared " << Of(p.appeared, name);
         for (const char* name : kUnshootable) EXPECT_GT(Of(p.appeared, name), 0) << name;
-        if (std::getenv("ORRANDEL_PLAYTHROUGH_LOG")) {
-            std::printf("%d longest quiet %d from stage frame %d, %d frames\n", character, p.longestQuiet, p.quietFrom,
-                        p.frames);
-            for (const auto& [name, n] : p.appeared)
-                std::printf("%d %-18s appeared %3d shot down %3d\n", character, name.c_str(), n, Of(p.shotDown, name.c_str()));
-        }
+        Log(("stage 2 Normal, character " + std::to_string(character)).c_str(), p);
         EXPECT_GT(PlayState.itemsCollected, 50);
         EXPECT_GT(PlayState.enemiesDestroyed, 150);
         EndRun();
@@ -64,9 +59,10 @@ TEST_F(Stage2Playthrough, EveryClassComesAndFallsOnEachCharacter) {
 }
 
 TEST_F(Stage2Playthrough, TheEasiestAndHardestForestsAreAsLongAndNeverEmptyForLong) {
-    for (int difficulty : {0, 5}) {
+    for (int difficulty : {0, 4, 5}) {
         SCOPED_TRACE(difficulty);
         const Playthrough p = Play(0, difficulty);
+        Log(("stage 2 difficulty " + std::to_string(difficulty)).c_str(), p);
         EXPECT_GE(stage->stageFrame, kBossFrame);
         EXPECT_LE(p.longestQuiet, kLongestQuiet) << "quiet from stage frame " << p.quietFrom;
         EXPECT_GT(PlayState.enemiesDestroyed, 100);

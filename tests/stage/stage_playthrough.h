@@ -8,6 +8,7 @@
 #include <cxxabi.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -151,6 +152,18 @@ protected:
         stage->Draw();
         SaveImagePng(GameScreen, std::string(dir) + "/stage" + std::to_string(stageNumber) + "_frame" +
                                      std::to_string(frame) + ".png");
+    }
+
+    // With ORRANDEL_PLAYTHROUGH_LOG set, the run's figures on standard output:
+    // the longest quiet stretch and, per class, how many came and fell.
+    static void Log(const char* label, const Playthrough& p) {
+        if (!std::getenv("ORRANDEL_PLAYTHROUGH_LOG")) return;
+        std::printf("%s: longest quiet %d from stage frame %d, %d frames\n", label, p.longestQuiet, p.quietFrom, p.frames);
+        for (const auto& [name, n] : p.appeared) {
+            auto down = p.shotDown.find(name);
+            std::printf("%s %-18s appeared %3d shot down %3d\n", label, name.c_str(), n,
+                        down == p.shotDown.end() ? 0 : down->second);
+        }
     }
 
     // Ends the run so the next one starts afresh.
