@@ -13,9 +13,14 @@
 // (width * height * 4 bytes, top row first; empty when they cannot be made).
 using PixelSource = std::function<std::vector<uint8_t>()>;
 
+class AlphaCoverage;
+
 class GpuTexture {
 public:
     GLuint framebuffer = 0;  // 0: not a render target
+    // Loaded pictures: which texels can show (null for render targets, whose
+    // pixels change).
+    std::shared_ptr<const AlphaCoverage> coverage;
     GLuint depthStencil = 0; // render targets carry one for the 3D background
     int width = 0;
     int height = 0;

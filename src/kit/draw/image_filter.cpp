@@ -32,6 +32,8 @@ int FilterImage(KitImage source, KitImage target, int kind, int p0, int p1, int 
     key.targetWidth = to->texture->width;
     key.targetHeight = to->texture->height;
     key.premultipliedTarget = to->premultiplied;
+    key.premultipliedSource = quad.premultiplied;
+    key.grayscale = true;
     key.blend = kBlendCopy;
     key.filter = kDrawNearest;
     key.clipX1 = to->x;

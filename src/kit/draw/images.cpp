@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/draw/alpha_coverage.h"
 #include "kit/draw/draw_state.h"
 #include "kit/system/file_read.h"
 #include "kit/draw/gl_context.h"
@@ -41,6 +42,17 @@ void BlackToTransparent(SDL_Surface* rgba) {
     for (int y = 0; y < rgba->h; ++y) {
         auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x, p += 4) p[3] = (p[0] | p[1] | p[2]) ? 255 : 0;
+    }
+}
+
+// Where the cell's texels can show, from the picture's coverage.
+void FindVisiblePart(ImageRecord& record, const AlphaCoverage* coverage) {
+    record.knowsVisiblePart = coverage != nullptr;
+    if (!coverage) return;
+    if (!coverage->VisiblePart(record.x, record.y, record.w, record.h, &record.visibleX1, &record.visibleY1,
+                               &record.visibleX2, &record.visibleY2)) {
+        record.visibleX1 = record.visibleX2 = record.x;
+        record.visibleY1 = record.visibleY2 = record.y;
     }
 }
 
@@ -118,6 +130,8 @@ KitImage LoadImageFile(std::string_view path) {
     ImageRecord record;
     record.w = rgba->w;
     record.h = rgba->h;
+    auto coverage = std::make_shared<const AlphaCoverage>(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
+                                                          rgba->pitch / 4);
     std::shared_ptr<GpuTexture> texture;
     if (GetKitOptions().deferPictureUploads) {
         SDL_FreeSurface(rgba);
@@ -138,7 +152,9 @@ KitImage LoadImageFile(std::string_view path) {
         SDL_FreeSurface(rgba);
     }
     if (!texture) return -1;
+    texture->coverage = std::move(coverage);
     record.texture = std::move(texture);
+    FindVisiblePart(record, record.texture->coverage.get());
     return AddImage(std::move(record));
 }
 
@@ -151,6 +167,7 @@ KitImage CutImage(int x, int y, int w, int h, KitImage source) {
     cell.y = from->y + y;
     cell.w = w;
     cell.h = h;
+    FindVisiblePart(cell, cell.texture->coverage.get());
     return AddImage(std::move(cell));
 }
 

@@ -14,6 +14,10 @@ struct ImageRecord {
     int x = 0, y = 0, w = 0, h = 0;       // the rectangle inside the texture
     bool hasAlpha = true;                 // false: the alpha channel is ignored (reads opaque)
     bool premultiplied = false;           // render targets with alpha hold premultiplied colour
+    // Loaded pictures: the part of the rectangle that can show when drawn
+    // with its alpha (texture pixels, x2 and y2 exclusive); empty when none can.
+    bool knowsVisiblePart = false;
+    int visibleX1 = 0, visibleY1 = 0, visibleX2 = 0, visibleY2 = 0;
 };
 
 struct SDL_Surface;

@@ -15,6 +15,10 @@ struct QuadSource {
     bool ignoreAlpha = false;
     bool premultiplied = false;
     bool grayscale = false;
+    // Drawn with its alpha: the part of the texture rectangle that can show
+    // (texture pixels); the quad is cut to it when its shape allows.
+    bool trimmable = false;
+    float visibleLeft = 0, visibleTop = 0, visibleRight = 0, visibleBottom = 0;
 };
 
 // The source of an image's whole rectangle; transparent=false draws it opaque.
@@ -24,6 +28,9 @@ QuadSource ImageSource(const ImageRecord& image, bool transparent);
 // bottom-left of the source.
 void MakeQuadVertices(const QuadSource& source, const float (&x)[4], const float (&y)[4], uint8_t r,
                       uint8_t g, uint8_t b, uint8_t a, SpriteVertex (&quad)[4]);
+
+// Tests: off draws every quad whole, as a reference for the cut ones.
+void SetQuadTrimming(bool on);
 
 // Queues a quad under the current draw state; r, g, b (0..255) are multiplied by
 // the tint. -1 when there is no target.

@@ -17,6 +17,8 @@ int SetDrawTarget(KitImage target) {
 int ClearDrawTarget() {
     TargetInfo target;
     if (!CurrentTarget(&target)) return -1;
+    // The clear covers the whole target: quads still queued for it would not be seen.
+    DropQueuedQuadsOf(target.framebuffer);
     FlushSprites();
     // The whole target, whatever the clip.
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "kit/kit_stats.h"
 
 namespace {
@@ -10,7 +12,7 @@ int64_t g_programsLinked = 0;
 
 // Positions arrive in target pixels with y down; rows of every texture and render
 // target are stored top row first, so pixel row 0 maps to the lowest GL row.
-const char* kVertexSource = R"(#version 330 core
+const char* kVertexBody = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aTexCoord;
 layout(location = 2) in vec4 aColor;
@@ -27,34 +29,45 @@ void main() {
 }
 )";
 
-// Flags: x untextured (rectangles), y ignore the texture's alpha (opaque draw),
-// z the texture holds premultiplied colour (render targets with alpha),
-// w desaturate and darken (the image filter).
-const char* kFragmentSource = R"(#version 330 core
+// Per quad (flags): x 1 when textured (0 for rectangles in a run of
+// pictures), y 1 to ignore the texture's alpha (an opaque draw), z 0 when
+// the quad adds its colour (premultiplied output with no coverage: the over
+// blend then adds it). All arithmetic, no branch. What a whole draw call
+// shares picks the variant (the defines).
+const char* kFragmentBody = R"(
 in vec2 vTexCoord;
 in vec4 vColor;
 flat in vec4 vFlags;
 uniform sampler2D uTexture;
-uniform int uMode;
 out vec4 fragColor;
 void main() {
+#ifdef UNTEXTURED
     vec4 t = vec4(1.0);
-    if (vFlags.x < 0.5) {
-        t = texture(uTexture, vTexCoord);
-        if (vFlags.z > 0.5) t.rgb = t.a > 0.0 ? min(t.rgb / t.a, vec3(1.0)) : vec3(0.0);
-        if (vFlags.y > 0.5) t.a = 1.0;
-        if (vFlags.w > 0.5) t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)) * 0.55);
-    }
+#else
+    vec4 t = mix(vec4(1.0), texture(uTexture, vTexCoord), vFlags.x);
+#ifdef UNPREMULTIPLY_SOURCE
+    t.rgb = t.a > 0.0 ? min(t.rgb / t.a, vec3(1.0)) : vec3(0.0);
+#endif
+#endif
+    t.a = max(t.a, vFlags.y);
+#ifdef GRAYSCALE
+    t.rgb = vec3(dot(t.rgb, vec3(0.299, 0.587, 0.114)) * 0.55);
+#endif
     vec4 c = t * vColor;
-    if (uMode == 1) c.rgb = c.rgb * c.a + (1.0 - c.a);
-    else if (uMode == 2) c.rgb *= c.a;
+#if defined(OUTPUT_MULTIPLY)
+    fragColor = vec4(c.rgb * c.a + (1.0 - c.a), c.a);
+#elif defined(OUTPUT_STRAIGHT)
     fragColor = c;
+#else
+    fragColor = vec4(c.rgb * c.a, c.a * vFlags.z);
+#endif
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const std::string& source) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -68,9 +81,7 @@ GLuint Compile(GLenum kind, const char* source) {
     return shader;
 }
 
-}  // namespace
-
-GLuint LinkShaderProgram(const char* vertexSource, const char* fragmentSource) {
+GLuint Link(const std::string& vertexSource, const std::string& fragmentSource) {
     GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (!vertex || !fragment) {
@@ -94,14 +105,30 @@ GLuint LinkShaderProgram(const char* vertexSource, const char* fragmentSource) {
     return program;
 }
 
-int64_t KitShaderProgramsLinked() { return g_programsLinked; }
+}  // namespace
 
-bool BuildSpriteProgram(SpriteProgram* out) {
-    const GLuint program = LinkShaderProgram(kVertexSource, kFragmentSource);
+// Desktop OpenGL 3.3 core. (A GLSL ES 3.00 build puts "#version 300 es" and
+// its precision lines here; the bodies are written for both.)
+const char* ShaderPrelude() { return "#version 330 core\n"; }
+
+GLuint LinkShaderProgram(const char* vertexSource, const char* fragmentSource) {
+    return Link(std::string(ShaderPrelude()) + vertexSource, std::string(ShaderPrelude()) + fragmentSource);
+}
+
+bool BuildSpriteProgram(const SpriteVariant& variant, SpriteProgram* out) {
+    std::string defines;
+    if (variant.untextured) defines += "#define UNTEXTURED\n";
+    if (variant.unpremultiplySource) defines += "#define UNPREMULTIPLY_SOURCE\n";
+    if (variant.grayscale) defines += "#define GRAYSCALE\n";
+    if (variant.output == kOutputStraight) defines += "#define OUTPUT_STRAIGHT\n";
+    if (variant.output == kOutputMultiply) defines += "#define OUTPUT_MULTIPLY\n";
+    const GLuint program =
+        Link(std::string(ShaderPrelude()) + kVertexBody, std::string(ShaderPrelude()) + defines + kFragmentBody);
     if (!program) return false;
     out->program = program;
     out->targetSize = glGetUniformLocation(program, "uTargetSize");
     out->texture = glGetUniformLocation(program, "uTexture");
-    out->mode = glGetUniformLocation(program, "uMode");
     return true;
 }
+
+int64_t KitShaderProgramsLinked() { return g_programsLinked; }

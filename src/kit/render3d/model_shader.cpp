@@ -4,8 +4,7 @@
 
 namespace {
 
-const char* kVertexSource = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* kVertexSource = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aTexCoord;
 layout(location = 2) in vec4 aColour;
 layout(location = 3) in mat4 aModel;
@@ -30,8 +29,7 @@ void main() {
 // The alpha test looks at texture x material alpha in 0..255 steps, before the
 // opacity, so a model fading out keeps its cut-out outline instead of vanishing
 // at half opacity. Compare codes follow KitCompare.
-const char* kFragmentSource = R"(#version 330 core
-in vec2 vTexCoord;
+const char* kFragmentSource = R"(in vec2 vTexCoord;
 in vec4 vColour;
 in float vOpacity;
 in float vDepth;
