@@ -72,10 +72,22 @@ int32_t PanelNextExtend(int32_t extendIndex) {
 
 int32_t PanelCounter(int32_t value) { return std::clamp(value, 0, 9999); }
 
-void DrawInfoPanel(const PlayStateRecord& play, uint32_t fieldGauge, int32_t frameCount, int recordMode) {
+void DrawInfoPanel(const PlayStateRecord& play, uint32_t fieldGauge, int32_t frameCount, int recordMode,
+                   const PanelWindow* coveredWindow) {
     SetBlendMode(kBlendNone, 255);
     KitImage back = Picture("img\\stage_back.png");
-    if (back != -1) DrawImage(0, 0, back, false);
+    int backW = 0, backH = 0;
+    if (back != -1 && coveredWindow != nullptr && GetImageSize(back, &backW, &backH) == 0) {
+        // The four strips around the window, as the whole picture would show them.
+        const PanelWindow& w = *coveredWindow;
+        DrawImageRect(0, 0, 0, 0, backW, w.top, back, false);
+        DrawImageRect(0, static_cast<float>(w.bottom), 0, w.bottom, backW, backH - w.bottom, back, false);
+        DrawImageRect(0, static_cast<float>(w.top), 0, w.top, w.left, w.bottom - w.top, back, false);
+        DrawImageRect(static_cast<float>(w.right), static_cast<float>(w.top), w.right, w.top, backW - w.right,
+                      w.bottom - w.top, back, false);
+    } else if (back != -1) {
+        DrawImage(0, 0, back, false);
+    }
 
     const int difficulty = std::min<int>(play.difficulty, 5);
     Cell(kChars, 120, 480 + 40 * difficulty, 120, 40, 110, 10, 230, 50);

@@ -20,6 +20,14 @@ constexpr int kPanelIconRoom = 4;
 // A counter as the panel shows it: 0..9999.
 int32_t PanelCounter(int32_t value);
 
+// The field's window on the game screen, (left, top)-(right, bottom) exclusive.
+struct PanelWindow {
+    int left, top, right, bottom;
+};
+
 // Draws the whole panel on the current target (GameScreen). fieldGauge and
-// frameCount come from the stage; recordMode as for PanelHiScoreLow.
-void DrawInfoPanel(const PlayStateRecord& play, uint32_t fieldGauge, int32_t frameCount, int recordMode);
+// frameCount come from the stage; recordMode as for PanelHiScoreLow. When a
+// window is given, an opaque field picture will cover it: the panel's
+// backdrop leaves it out (pixels nobody would see).
+void DrawInfoPanel(const PlayStateRecord& play, uint32_t fieldGauge, int32_t frameCount, int recordMode,
+                   const PanelWindow* coveredWindow = nullptr);

@@ -32,7 +32,9 @@ void DrawEach(TaskList& list) {
 void Scene_Stage::Draw() {
     SetDrawTarget(GameScreen);
     ResetClipRect();
-    DrawInfoPanel(PlayState, fieldGauge, frameCount, RecordMode());
+    // In play the field picture is copied opaque over its window.
+    const PanelWindow window{kFieldLeft, kFieldTop, kFieldRight, kFieldBottom};
+    DrawInfoPanel(PlayState, fieldGauge, frameCount, RecordMode(), IsPlayState(state) ? &window : nullptr);
 
     SetDrawTarget(fieldImage);
     SetClipRect(0, 0, kFieldImageWidth, kFieldImageHeight);

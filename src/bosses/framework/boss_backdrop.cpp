@@ -36,6 +36,13 @@ bool Boss::DrawStageSpellBackdrop() {
     if (alpha < 1 || stage == nullptr || stage->workImageA == -1) return false;
     SetBlendMode(kBlendAlpha, alpha);
     DrawRectangle(0, 0, kGameScreenWidth, kGameScreenHeight, MakeColor(0, 0, 0), true);
+    if (alpha == 255) {
+        // The field is black now, and black plus the pattern is the pattern:
+        // it goes straight in, without the work picture's fill and copy.
+        DrawSpellBackdrop();
+        SetBlendMode(kBlendNone, 255);
+        return true;
+    }
     SetDrawTarget(stage->workImageA);
     ResetClipRect();
     SetBlendMode(kBlendNone, 255);
