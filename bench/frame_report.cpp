@@ -12,7 +12,8 @@
 //   [--skip-busy] [--skip-verify] [--skip-pacing]
 // (ORRANDEL_RUN_DIR names the generated run folder, else ./run beside it.)
 // Times are wall times on a shared machine: read the medians; the busy
-// frames' slowest are also given as the 99th percentile.
+// frames' slowest are also given as the 99th percentile, and "all cpu" is
+// the processor time of every thread for the draw (steadier under load).
 #include <signal.h>
 #include <unistd.h>
 
@@ -74,6 +75,7 @@ struct BusyFigures {
     double callsMedian = 0, callsMax = 0;
     double frameMedian = 0, frameP99 = 0, frameMax = 0;  // ms, update + draw
     double drawMedian = 0, drawCpuMedian = 0, updateMedian = 0;  // ms
+    double drawAllCpuMedian = 0;  // ms of every thread's processor time
 };
 
 BusyFigures RunBusy(const std::string& scene, int threads, const fs::path& folder, const std::string& shots) {
@@ -82,12 +84,13 @@ BusyFigures RunBusy(const std::string& scene, int threads, const fs::path& folde
                              Quoted(scene) + (shots.empty() ? "" : " --shots " + Quoted(shots));
     const ProcessResult r = RunCommand(line, folder);
     BusyFigures f;
-    std::vector<double> update, draw, cpu, calls, frame;
+    std::vector<double> update, draw, cpu, calls, frame, all;
     std::stringstream in(r.output);
     for (std::string l; std::getline(in, l);) {
-        double u = 0, d = 0, c = 0;
+        double u = 0, d = 0, c = 0, p = 0;
         long long n = 0;
-        if (std::sscanf(l.c_str(), "F %lf %lf %lf %lld", &u, &d, &c, &n) != 4) continue;
+        if (std::sscanf(l.c_str(), "F %lf %lf %lf %lld %lf", &u, &d, &c, &n, &p) != 5) continue;
+        all.push_back(p / 1000);
         update.push_back(u / 1000);
         draw.push_back(d / 1000);
         cpu.push_back(c / 1000);
@@ -104,6 +107,7 @@ BusyFigures RunBusy(const std::string& scene, int threads, const fs::path& folde
     f.drawMedian = Percentile(draw, 50);
     f.drawCpuMedian = Percentile(cpu, 50);
     f.updateMedian = Percentile(update, 50);
+    f.drawAllCpuMedian = Percentile(all, 50);
     return f;
 }
 
@@ -112,8 +116,8 @@ void ReportBusy(const Options& o, const fs::path& folder) {
     if (scenes.empty())
         for (const BusyScene& s : BusyScenes()) scenes.push_back(s.name);
     std::printf("Busiest frames (every measured frame drawn and presented; ms are wall times per frame)\n");
-    std::printf("%-20s %3s %6s %6s | %7s %7s %7s | %7s %8s %7s\n", "scene", "LP", "calls", "max", "frame",
-                "p99", "max", "draw", "draw cpu", "update");
+    std::printf("%-20s %3s %6s %6s | %7s %7s %7s | %7s %8s %8s %7s\n", "scene", "LP", "calls", "max", "frame",
+                "p99", "max", "draw", "draw cpu", "all cpu", "update");
     for (const std::string& scene : scenes) {
         for (size_t i = 0; i < o.threads.size(); ++i) {
             // The pictures are the same at every thread count: shots once.
@@ -122,9 +126,9 @@ void ReportBusy(const Options& o, const fs::path& folder) {
                 std::printf("%-20s %3d  failed\n", scene.c_str(), o.threads[i]);
                 continue;
             }
-            std::printf("%-20s %3d %6.0f %6.0f | %7.2f %7.2f %7.2f | %7.2f %8.2f %7.3f\n", scene.c_str(),
+            std::printf("%-20s %3d %6.0f %6.0f | %7.2f %7.2f %7.2f | %7.2f %8.2f %8.2f %7.3f\n", scene.c_str(),
                         o.threads[i], f.callsMedian, f.callsMax, f.frameMedian, f.frameP99, f.frameMax,
-                        f.drawMedian, f.drawCpuMedian, f.updateMedian);
+                        f.drawMedian, f.drawCpuMedian, f.drawAllCpuMedian, f.updateMedian);
             std::fflush(stdout);
         }
     }

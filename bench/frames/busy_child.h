@@ -2,9 +2,11 @@
 // the GL driver's thread count set): the real start-up, then the practice
 // stage through the real scene loop, every measured frame drawn and
 // presented. Prints a line per measured frame:
-//   F <update us> <draw us> <draw cpu us> <draw calls>
+//   F <update us> <draw us> <draw cpu us> <draw calls> <draw all cpu us>
 // where draw is everything from the end of the update to the presented
-// picture being complete (glFinish), and draw cpu this thread's part of it.
+// picture being complete (glFinish), draw cpu this thread's part of it and
+// draw all cpu the processor time of every thread (the driver's too): on a
+// busy machine the steadier measure of the work.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -31,11 +33,13 @@ inline double WallMicros() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-inline double ThreadMicros() {
+inline double CpuMicros(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
+inline double ThreadMicros() { return CpuMicros(CLOCK_THREAD_CPUTIME_ID); }
+inline double ProcessMicros() { return CpuMicros(CLOCK_PROCESS_CPUTIME_ID); }
 
 // Sets the practice up, then hands over to the stage scene.
 class Scene_Practice : public Scene_Base {
@@ -78,7 +82,7 @@ inline int RunBusyChild(const std::string& name, const std::string& shotFolder) 
     SetShipInvulnerable(true);
 
     int frame = 0;  // the stage's frames
-    double t0 = 0, t1 = 0, c1 = 0;
+    double t0 = 0, t1 = 0, c1 = 0, p1 = 0;
     int64_t calls0 = 0;
     bool measuring = false;
     FrameHooks hooks;
@@ -96,15 +100,16 @@ inline int RunBusyChild(const std::string& name, const std::string& shotFolder) 
         if (!measuring) return false;
         t1 = WallMicros();
         c1 = ThreadMicros();
+        p1 = ProcessMicros();
         calls0 = KitDrawCallCount();
         return true;
     };
     hooks.afterFrame = [&] {
         if (!measuring) return;
         glFinish();
-        const double t2 = WallMicros(), c2 = ThreadMicros();
-        std::printf("F %.1f %.1f %.1f %lld\n", t1 - t0, t2 - t1, c2 - c1,
-                    static_cast<long long>(KitDrawCallCount() - calls0));
+        const double t2 = WallMicros(), c2 = ThreadMicros(), p2 = ProcessMicros();
+        std::printf("F %.1f %.1f %.1f %lld %.1f\n", t1 - t0, t2 - t1, c2 - c1,
+                    static_cast<long long>(KitDrawCallCount() - calls0), p2 - p1);
         const int m = frame - scene->warmUpFrames;
         if (!shotFolder.empty() && (m == 1 || m == scene->measuredFrames / 2 || m == scene->measuredFrames)) {
             const std::string file = shotFolder + "/" + name + "_f" + std::to_string(frame) + ".png";
