@@ -10,6 +10,7 @@
 
 #include "app/data/game_texts.h"
 #include "app/ini_file.h"
+#include "app/scene.h"
 #include "app/language.h"
 #include "kit/kit.h"
 #include "kit/system/paths.h"
@@ -24,6 +25,7 @@ constexpr uint32_t kDefaultButtons[5] = {0x10, 0x20, 0x40, 0x80, 0x1000};
 constexpr const char* kShotTypeWords[] = {"normal", "slow", "anti"};
 constexpr const char* kSptDrawWords[] = {"chara", "alter", "option"};
 constexpr const char* kBoolWords[] = {"false", "true"};
+constexpr const char* kScalingWords[] = {"smooth", "whole"};
 
 // atoi-like: blanks, a sign, digits; anything else ends the number.
 // Saturates instead of overflowing on absurdly long numbers. False when there
@@ -105,6 +107,24 @@ bool ReadConfigValues(const ProfileFile& ini, GameConfigRecord& config) {
     return allAccepted;
 }
 
+// The window's keys come after the older ones: a file written before them
+// simply lacks them and takes the defaults, with nothing to repair. A value
+// that is there but not one of the words is refused like any other.
+bool ReadWindowKeys(const ProfileFile& ini, GameConfigRecord& config) {
+    bool accepted = true;
+    auto word = [&](const char* key, const auto& words, uint8_t repair, uint8_t* out) {
+        const std::optional<std::string> text = ini.Get(kConfigSection, key);
+        if (!text) return;
+        for (size_t i = 0; i < std::size(words); ++i)
+            if (*text == words[i]) return void(*out = static_cast<uint8_t>(i));
+        *out = repair;
+        accepted = false;
+    };
+    word("scaling", kScalingWords, 0, &config.scaling);
+    word("vsync", kBoolWords, 0, &config.vsync);
+    return accepted;
+}
+
 enum class LanguageKey { kRead, kMissing, kRefused };
 
 // The language key comes after the older keys, so a file written before it
@@ -151,6 +171,9 @@ SaveOutcome WriteConfigFile(const GameConfigRecord& config) {
             if (letter == 0) return void(outcome = SaveOutcome::kRefused);
             set(("button" + std::to_string(i)).c_str(), std::string(1, letter));
         }
+        if (config.scaling > 1) return void(outcome = SaveOutcome::kRefused);
+        set("scaling", kScalingWords[config.scaling]);
+        set("vsync", kBoolWords[config.vsync ? 1 : 0]);
         if (config.language >= kLanguageCount) return void(outcome = SaveOutcome::kRefused);
         set("language", kLanguageWords[config.language]);
     }();
@@ -188,6 +211,7 @@ bool LoadConfig() {
     ProfileFile ini;
     ini.Load(ConfigPath());  // a missing file reads as all keys missing
     bool allAccepted = ReadConfigValues(ini, GameConfig);
+    if (!ReadWindowKeys(ini, GameConfig)) allAccepted = false;
     const LanguageKey language = ReadLanguage(ini, GameConfig);
     if (language == LanguageKey::kRefused) allAccepted = false;
 
@@ -230,35 +254,25 @@ bool SaveConfig() { return WriteConfigFile(GameConfig) == SaveOutcome::kSaved; }
 bool ApplyScreenMode() {
     SetWindowTitle("Orrandel");
     GameConfigRecord& c = GameConfig;
-    if (c.fullScreen) {
-        bool set = false;
-        for (int depth : {32, 16, 8}) {
-            if (SetScreenMode(c.fullScreenWidth, c.fullScreenHeight, depth, 60) == 0) {
-                set = true;
-                break;
-            }
+    // The screen is the game's own picture, copied to it pixel for pixel and
+    // scaled once into the window: the same in a window of any size and in
+    // full screen.
+    bool screen = false;
+    for (int depth : {32, 16, 8}) {
+        if (SetScreenMode(kGameScreenWidth, kGameScreenHeight, depth, 60) == 0) {
+            screen = true;
+            break;
         }
-        if (!set) return false;
-        c.width = c.fullScreenWidth;
-        c.height = c.fullScreenHeight;
-    } else {
-        bool set = false;
-        for (int depth : {32, 16, 8}) {
-            if (SetScreenMode(c.width, c.height, depth, 60) == 0) {
-                set = true;
-                break;
-            }
-            if (SetScreenMode(640, 480, depth, 60) == 0) {
-                c.width = 640;
-                c.height = 480;
-                set = true;
-                break;
-            }
-        }
-        if (!set) return false;
     }
-    if (SetWindowMode(!c.fullScreen) != 0) {
-        Box("", "box.window_mode", kMessageInfo);
+    if (!screen) return false;
+    // The window's size at the start, and after full screen.
+    if (SetWindowSize(c.width, c.height) != 0) {
+        if (SetWindowSize(640, 480) != 0) return false;
+        c.width = 640;
+        c.height = 480;
     }
+    SetScreenScaling(c.scaling == 1 ? kScaleWhole : kScaleSmooth);
+    SetVsync(c.vsync != 0);  // a driver that refuses it keeps presenting at once
+    if (SetWindowMode(!c.fullScreen) != 0) Box("", "box.window_mode", kMessageInfo);
     return true;
 }

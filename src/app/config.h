@@ -6,9 +6,11 @@
 
 struct GameConfigRecord {
     uint8_t fullScreen = 0;      // decided at start-up, not stored
-    int32_t width = 800, height = 600;
+    int32_t width = 800, height = 600;  // the window's size at the start (and after full screen)
     uint8_t windowSize = 3;      // 0..4: 320x240, 512x384, 640x480, 800x600, 960x720
     uint8_t screenType = 0;      // 0 ask at every start, 1 full screen, 2 window
+    // Full screen shows the same 800x600 screen over the desktop; this size
+    // no longer chooses a display mode and is kept for the record's shape.
     int32_t fullScreenWidth = 640, fullScreenHeight = 480;
     uint32_t buttons[5] = {0x10, 0x20, 0x40, 0x80, 0x1000};  // logical buttons 0..4
     uint8_t shotType = 0;        // 0 normal, 1 slow, 2 anti
@@ -19,6 +21,8 @@ struct GameConfigRecord {
     uint8_t skipFrame = 0;       // frame skipping allowed
     uint8_t seVolume = 100;      // percent
     uint8_t bgmVolume = 80;      // percent
+    uint8_t scaling = 0;         // KitScaling: 0 smooth, 1 whole multiples
+    uint8_t vsync = 0;           // presents wait for the vertical blank
     uint8_t language = 0;        // GameLanguage: 0 Japanese, 1 English
 };
 
@@ -34,7 +38,9 @@ bool SaveConfig();
 // locale's language when the file or the key is missing or the value is
 // not one of the stored words.
 uint8_t LanguageOfConfigFile();
-// Sets the window title and the kit's screen mode with its fall-backs.
+// Sets the window title, the kit's screen (the game's 800x600 picture), the
+// window's size with its fall-back, full screen or window, the scaling and
+// the vertical sync.
 bool ApplyScreenMode();
 
 // The settings file in the working directory.

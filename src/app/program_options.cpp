@@ -9,7 +9,8 @@ const char* const kUsage =
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
-    "Settings are changed in the game's options and kept in config.ini.\n";
+    "Settings are changed in the game's options and kept in config.ini.\n"
+    "Alt+Enter or F11 switches between window and full screen.\n";
 
 }  // namespace
 

@@ -58,10 +58,25 @@ void SetWindowTitle(std::string_view sjisTitle);
 int SetWindowIcon(std::string_view picturePath);
 
 // Screen mode: may be called before KitStart (it then only chooses the mode).
-// Full screen is a desktop full-screen window showing the mode letterboxed.
+// The screen (the back buffer every frame ends on) has the mode's size; the
+// window shows it centred at its own aspect, scaled as SetScreenScaling says,
+// whatever size the player gives the window. Full screen is a desktop
+// full-screen window; Alt+Enter and F11 switch between the two.
 int SetScreenMode(int width, int height, int depth, int rate);  // 0 on success
 int SetWindowMode(bool window);                                  // 0 on success
 void GetScreenSize(int* width, int* height);  // the current mode (the back buffer's size)
+// The window's client size in window mode: at the start, and again when it
+// comes back from full screen. 0 on success, -1 for a size no window can have.
+int SetWindowSize(int width, int height);
+enum KitScaling {
+    kScaleSmooth = 0,  // as large as fits, filtered
+    kScaleWhole = 1,   // the largest whole multiple that fits, pixel for pixel (smooth below one)
+};
+int SetScreenScaling(int scaling);  // 0 on success
+// Presents wait for the display's vertical blank, or not. -1 when the driver
+// refuses it (the setting stays, for the next window).
+int SetVsync(bool on);
+bool VsyncOn();  // the setting
 
 // Non-zero once the window has been asked to close (or RequestClose was called).
 int PumpMessages();

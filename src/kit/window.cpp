@@ -40,6 +40,14 @@ void ReleaseGraphics() {
     IMG_Quit();
 }
 
+// Alt+Enter and F11 switch between window and full screen (once per press).
+bool IsFullScreenKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return false;
+    const SDL_Keycode sym = key.keysym.sym;
+    if (sym == SDLK_F11) return (key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_ALT | KMOD_GUI)) == 0;
+    return (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT) != 0;
+}
+
 }  // namespace
 
 int KitStart() {
@@ -54,7 +62,7 @@ int KitStart() {
     }
     g_ownsVideo = true;
     const ScreenMode& mode = CurrentScreenMode();
-    const bool ok = OpenGlContext(mode.width, mode.height, !mode.windowed, options.headless, g_title) &&
+    const bool ok = OpenGlContext(mode.windowWidth, mode.windowHeight, !mode.windowed, options.headless, g_title) &&
                     InitSpriteBatch() && Init3D() && CreateBackBuffer() && TTF_Init() == 0;
     if (!ok) {
         ReleaseGraphics();
@@ -63,6 +71,7 @@ int KitStart() {
         ReleaseInstanceLock();
         return -1;
     }
+    WindowOpened();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (g_icon) SDL_SetWindowIcon(GameWindow(), g_icon);
     g_started = true;
@@ -104,6 +113,7 @@ int PumpMessages() {
             if (event.type == SDL_QUIT ||
                 (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
                 g_closing = true;
+            if (event.type == SDL_KEYDOWN && IsFullScreenKey(event.key)) ToggleFullScreen();
         }
     }
     return g_closing ? 1 : 0;

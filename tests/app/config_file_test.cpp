@@ -33,7 +33,7 @@ std::string Value(const char* key) {
 const char* const kCustomFile =
     "[config]\nwindowSize=2\nscreenType=2\nshotType=slow\nshotDraw=false\nshotTrans=3\n"
     "sptDraw=option\nskipFrame=true\nSE=40\nBGM=30\n"
-    "button0=B\nbutton1=A\nbutton2=M\nbutton3=L\nbutton4=R\nlanguage=ja\n";
+    "button0=B\nbutton1=A\nbutton2=M\nbutton3=L\nbutton4=R\nscaling=whole\nvsync=true\nlanguage=ja\n";
 
 class ConfigTest : public ::testing::Test {
 protected:
@@ -57,7 +57,8 @@ TEST_F(ConfigTest, NoFileAsksWritesDefaultsAndTellsOnce) {
     EXPECT_EQ(ReadFile("config.ini"),
               "[config]\nwindowSize=3\nscreenType=0\nshotType=normal\nshotDraw=true\n"
               "shotTrans=8\nsptDraw=chara\nskipFrame=false\nSE=100\nBGM=80\n"
-              "button0=A\nbutton1=B\nbutton2=C\nbutton3=X\nbutton4=E\nlanguage=en\n");
+              "button0=A\nbutton1=B\nbutton2=C\nbutton3=X\nbutton4=E\nscaling=smooth\nvsync=false\n"
+              "language=en\n");
 
     LogTail second;
     GameConfig = GameConfigRecord{};
@@ -92,6 +93,8 @@ TEST_F(ConfigTest, AValidFileIsReadWhollyAndLeftAsItIs) {
     EXPECT_EQ(c.buttons[2], 0x2000u);
     EXPECT_EQ(c.buttons[3], 0x400u);
     EXPECT_EQ(c.buttons[4], 0x800u);
+    EXPECT_EQ(c.scaling, 1);
+    EXPECT_EQ(c.vsync, 1);
 }
 
 TEST_F(ConfigTest, ScreenTypeOneIsFullScreenWithoutAsking) {
@@ -132,6 +135,8 @@ void ExpectCustomExcept(const char* key, const GameConfigRecord& c) {
     const uint32_t custom[5] = {0x20, 0x10, 0x2000, 0x400, 0x800};
     const bool button = k.rfind("button", 0) == 0;
     for (int b = 0; b < 5; ++b) EXPECT_EQ(c.buttons[b], button ? d.buttons[b] : custom[b]) << "button" << b;
+    expect("scaling", c.scaling, 1, 0);
+    expect("vsync", c.vsync, 1, 0);
 }
 
 class ConfigRepairTest : public ConfigTest, public ::testing::WithParamInterface<RepairCase> {};
@@ -173,6 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         RepairCase{"BGMNegative", "BGM", "-5", "80"},
         RepairCase{"LowercaseButton", "button2", "c", "C"},
         RepairCase{"EmptyButton", "button4", "", "E"},
+        RepairCase{"ScalingCapital", "scaling", "Whole", "smooth"},
+        RepairCase{"ScalingNumber", "scaling", "2", "smooth"},
+        RepairCase{"VsyncNumber", "vsync", "1", "false"},
+        RepairCase{"VsyncEmpty", "vsync", "", "false"},
         RepairCase{"LanguageUnknown", "language", "fr", "en"},
         RepairCase{"LanguageCapital", "language", "JA", "en"},
         RepairCase{"LanguageEmpty", "language", "", "en"}),
@@ -206,9 +215,10 @@ TEST_F(ConfigTest, MissingKeysKeepTheirDefaults) {
 // panel cycles through (0..9) besides the 10 older files may hold.
 TEST_F(ConfigTest, EverySavableSettingLoadsAtTheNextStart) {
     struct Case {
-        uint8_t se, bgm, shotTrans;
+        uint8_t se, bgm, shotTrans, scaling = 0, vsync = 0;
     };
-    std::vector<Case> cases = {{0, 0, 8}, {0, 100, 0}, {100, 0, 10}, {1, 1, 1}};
+    std::vector<Case> cases = {{0, 0, 8}, {0, 100, 0}, {100, 0, 10}, {1, 1, 1}, {50, 50, 8, 1, 0}, {50, 50, 8, 0, 1},
+                               {50, 50, 8, 1, 1}};
     for (uint8_t t = 0; t <= 10; ++t) cases.push_back({50, 50, t});
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "SE " << int(c.se) << " BGM " << int(c.bgm) << " shotTrans "
@@ -219,6 +229,8 @@ TEST_F(ConfigTest, EverySavableSettingLoadsAtTheNextStart) {
         GameConfig.bgmVolume = c.bgm;
         GameConfig.shotTrans = c.shotTrans;
         GameConfig.buttons[0] = 0x2000;  // a key after the volumes
+        GameConfig.scaling = c.scaling;
+        GameConfig.vsync = c.vsync;
         ASSERT_TRUE(SaveConfig());
         const std::string saved = ReadFile("config.ini");
 
@@ -231,7 +243,29 @@ TEST_F(ConfigTest, EverySavableSettingLoadsAtTheNextStart) {
         EXPECT_EQ(GameConfig.bgmVolume, c.bgm);
         EXPECT_EQ(GameConfig.shotTrans, c.shotTrans);
         EXPECT_EQ(GameConfig.buttons[0], 0x2000u);
+        EXPECT_EQ(GameConfig.scaling, c.scaling);
+        EXPECT_EQ(GameConfig.vsync, c.vsync);
     }
+}
+
+// A file from before the window's keys: every other key is read, scaling
+// and vsync take their defaults, and nothing needs repairing or rewriting.
+TEST_F(ConfigTest, AFileFromBeforeTheWindowKeysLoadsTheirDefaults) {
+    std::string older = kCustomFile;
+    older.erase(older.find("scaling=whole\n"), std::string("scaling=whole\nvsync=true\n").size());
+    WriteConfig(older);
+    LogTail log;
+    ASSERT_TRUE(LoadConfig());
+    EXPECT_FALSE(log.Has(kNotice));
+    EXPECT_EQ(GameConfig.scaling, 0);
+    EXPECT_EQ(GameConfig.vsync, 0);
+    EXPECT_EQ(GameConfig.seVolume, 40);
+    EXPECT_EQ(ReadFile("config.ini"), older);
+    // Saved, they join the end of the section: the file's own lines stay where
+    // they were (a file written afresh has them before the language).
+    ASSERT_TRUE(SaveConfig());
+    const std::string saved = ReadFile("config.ini");
+    EXPECT_NE(saved.find("button4=R\nlanguage=ja\nscaling=smooth\nvsync=false\n"), std::string::npos) << saved;
 }
 
 // A file from before the language setting: every older key is read, the
@@ -363,20 +397,22 @@ TEST(WindowSize, Table) {
     }
 }
 
-// Before the kit starts, a mode it can never make (wider than any back buffer)
-// is refused, which drives the fall-backs.
-TEST(ApplyScreenMode, FallsBackTo640x480OrFails) {
+// Before the kit starts, a window size it can never make (wider than any
+// window) is refused, which drives the fall-back. The screen is the game's
+// 800x600 picture in every case; full screen keeps the window's size for
+// coming back, whatever the full-screen size says.
+TEST(ApplyScreenMode, TheScreenIsTheGamesPictureAndTheWindowFallsBackTo640x480) {
     struct Case {
         bool fullScreen;
         int width, height, fullWidth, fullHeight;
-        bool ok;
         int expectedWidth, expectedHeight;
     };
     const Case cases[] = {
-        {false, 960, 720, 640, 480, true, 960, 720},
-        {false, 100000, 600, 640, 480, true, 640, 480},
-        {true, 800, 600, 1024, 768, true, 1024, 768},
-        {true, 800, 600, 100000, 768, false, 800, 600},
+        {false, 960, 720, 640, 480, 960, 720},
+        {false, 320, 240, 640, 480, 320, 240},
+        {false, 100000, 600, 640, 480, 640, 480},
+        {true, 800, 600, 1024, 768, 800, 600},
+        {true, 800, 600, 100000, 768, 800, 600},
     };
     apptest::UseHeadlessKit();
     for (const Case& c : cases) {
@@ -386,12 +422,17 @@ TEST(ApplyScreenMode, FallsBackTo640x480OrFails) {
         GameConfig.height = c.height;
         GameConfig.fullScreenWidth = c.fullWidth;
         GameConfig.fullScreenHeight = c.fullHeight;
-        EXPECT_EQ(ApplyScreenMode(), c.ok) << c.width << " " << c.fullWidth;
+        EXPECT_TRUE(ApplyScreenMode()) << c.width << " " << c.fullWidth;
         EXPECT_EQ(GameConfig.width, c.expectedWidth);
         EXPECT_EQ(GameConfig.height, c.expectedHeight);
+        int w = 0, h = 0;
+        GetScreenSize(&w, &h);
+        EXPECT_EQ(w, 800);
+        EXPECT_EQ(h, 600);
     }
     GameConfig = GameConfigRecord{};
     SetScreenMode(800, 600, 32, 60);
+    SetWindowSize(800, 600);
     SetWindowMode(true);
 }
 

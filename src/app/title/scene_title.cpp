@@ -24,7 +24,7 @@ Scene_Title::Scene_Title()
       optionsMenu(MakeMenuCursor(kOptionItems, true, true)),
       stageMenu(MakeMenuCursor(2, true, true)),
       keyMenu(MakeMenuCursor(8, true, true)),
-      displayMenu(MakeMenuCursor(8, true, true)) {
+      displayMenu(MakeMenuCursor(kDisplayItems, true, true)) {
     // Normal is where a new player starts, every visit.
     difficultyMenu.selected = 2;
     difficultyMenu.previous = 2;
@@ -53,7 +53,7 @@ bool Scene_Title::Init(uint8_t skipFrame) {
     mainMenu.enabled[6] = 0;  // music room
     // Morrit joins once a normal game has been cleared.
     characterMenu.enabled[2] = ScoreData.extraFlag != 0 ? 1 : 0;
-    displayMenu.enabled[4] = 0;  // support picture style: nothing reads it yet
+    displayMenu.enabled[kDisplaySptDraw] = 0;  // support picture style: nothing reads it yet
     return true;
 }
 

@@ -23,6 +23,13 @@ enum TitlePanel : int32_t {
 // The options panel: music volume, effect volume, keys, display, language, save.
 enum OptionsItem : int { kOptionMusic, kOptionEffects, kOptionKeys, kOptionDisplay, kOptionLanguage, kOptionSave };
 constexpr int kOptionItems = 6;
+// The display panel: back, the five bullet and support settings, the
+// window's scaling and vertical sync, defaults, apply.
+enum DisplayItem : int {
+    kDisplayBack, kDisplayShotTrans, kDisplayShotDraw, kDisplaySupportAlpha, kDisplaySptDraw, kDisplaySkipFrame,
+    kDisplayScaling, kDisplayVsync, kDisplayDefaults, kDisplayApply,
+};
+constexpr int kDisplayItems = 10;
 
 // Frames of a panel change: Draw sees transition 2..11, then 0.
 constexpr int32_t kTitleTransitionEnd = 11;
@@ -59,6 +66,8 @@ public:
     uint8_t pendingSupportAlpha = 5;
     uint8_t pendingSptDraw = 0;
     uint8_t pendingSkipFrame = 0;
+    uint8_t pendingScaling = 0;
+    uint8_t pendingVsync = 0;
     uint8_t slideUp = 0;  // last vertical move on the character panel: 1 up, 0 down
     uint8_t failed = 0;   // the language could be neither switched nor restored
 

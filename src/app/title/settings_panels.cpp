@@ -75,6 +75,8 @@ void Scene_Title::UpdateOptions(SliderStep sliders) {
                 pendingSupportAlpha = GameConfig.supportAlpha;
                 pendingSptDraw = GameConfig.sptDraw;
                 pendingSkipFrame = GameConfig.skipFrame;
+                pendingScaling = GameConfig.scaling;
+                pendingVsync = GameConfig.vsync;
                 GoTo(kPanelDisplay);
                 break;
             case kOptionLanguage:
@@ -139,28 +141,37 @@ void Scene_Title::UpdateDisplay(SliderStep sliders) {
     }
     if (result == kMenuDecided) {
         switch (item) {
-            case 0:
+            case kDisplayBack:
                 PlaySoundEffect(kSoundCancel, true, 1.0f);
                 GoTo(kPanelOptions);
                 break;
-            case 1: pendingShotTrans = Cycle(pendingShotTrans, 1, 10); break;
-            case 2: pendingShotDraw = !pendingShotDraw; break;
-            case 3: pendingSupportAlpha = Cycle(pendingSupportAlpha, 1, 11); break;
-            case 5: pendingSkipFrame = !pendingSkipFrame; break;
-            case 6:
+            case kDisplayShotTrans: pendingShotTrans = Cycle(pendingShotTrans, 1, 10); break;
+            case kDisplayShotDraw: pendingShotDraw = !pendingShotDraw; break;
+            case kDisplaySupportAlpha: pendingSupportAlpha = Cycle(pendingSupportAlpha, 1, 11); break;
+            case kDisplaySkipFrame: pendingSkipFrame = !pendingSkipFrame; break;
+            case kDisplayScaling: pendingScaling = !pendingScaling; break;
+            case kDisplayVsync: pendingVsync = !pendingVsync; break;
+            case kDisplayDefaults:
                 pendingShotTrans = 8;
                 pendingShotDraw = 1;
                 pendingSupportAlpha = 5;
                 pendingSptDraw = 0;
                 pendingSkipFrame = 0;
+                pendingScaling = 0;
+                pendingVsync = 0;
                 PlaySoundEffect(kSoundOK, true, 1.0f);
                 break;
-            case 7:
+            case kDisplayApply:
                 GameConfig.shotTrans = pendingShotTrans;
                 GameConfig.shotDraw = pendingShotDraw;
                 GameConfig.supportAlpha = pendingSupportAlpha;
                 GameConfig.sptDraw = pendingSptDraw;
                 GameConfig.skipFrame = pendingSkipFrame;
+                // The window follows at once; config.ini when the options are saved.
+                GameConfig.scaling = pendingScaling;
+                GameConfig.vsync = pendingVsync;
+                SetScreenScaling(GameConfig.scaling ? kScaleWhole : kScaleSmooth);
+                SetVsync(GameConfig.vsync != 0);
                 PlaySoundEffect(kSoundOK, true, 1.0f);
                 GoTo(kPanelOptions);
                 break;
@@ -172,10 +183,14 @@ void Scene_Title::UpdateDisplay(SliderStep sliders) {
 
     if (!sliders.increase && !sliders.decrease) return;
     switch (item) {
-        case 1: pendingShotTrans = Cycle(pendingShotTrans, sliders.increase ? 1 : 9, 10); break;
-        case 2: pendingShotDraw = !pendingShotDraw; break;
-        case 3: pendingSupportAlpha = Cycle(pendingSupportAlpha, sliders.increase ? 1 : 10, 11); break;
-        case 5: pendingSkipFrame = !pendingSkipFrame; break;
+        case kDisplayShotTrans: pendingShotTrans = Cycle(pendingShotTrans, sliders.increase ? 1 : 9, 10); break;
+        case kDisplayShotDraw: pendingShotDraw = !pendingShotDraw; break;
+        case kDisplaySupportAlpha:
+            pendingSupportAlpha = Cycle(pendingSupportAlpha, sliders.increase ? 1 : 10, 11);
+            break;
+        case kDisplaySkipFrame: pendingSkipFrame = !pendingSkipFrame; break;
+        case kDisplayScaling: pendingScaling = !pendingScaling; break;
+        case kDisplayVsync: pendingVsync = !pendingVsync; break;
         default: break;
     }
 }

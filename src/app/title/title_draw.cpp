@@ -11,6 +11,7 @@
 #include "app/assets/picture_table.h"
 #include "app/play_state.h"
 #include "app/title/scene_title.h"
+#include "app/data/game_texts.h"
 #include "app/data/text_table.h"
 #include "app/title/key_config.h"
 #include "app/title/sparkle.h"
@@ -53,9 +54,10 @@ void Percent(int value, int x, int y) {
 
 // The key-configuration and display rows sit on a panel of their own, so the
 // logo behind them does not break up the text.
-void SettingsBacking(int m) {
+// Behind a settings panel of this many rows (30 pixels apart from y 200).
+void SettingsBacking(int m, int rows) {
     const int alpha = Clamp255(255 - 30 * m);
-    DrawMenuPanel(76, 184, 724, 448, alpha);
+    DrawMenuPanel(76, 184, 724, 208 + 30 * rows, alpha);
     SetBlendMode(kBlendAlpha, alpha);
 }
 
@@ -227,7 +229,7 @@ void Scene_Title::DrawOptionsPanel(int /*m*/) {
 }
 
 void Scene_Title::DrawKeyConfigPanel(int m) {
-    SettingsBacking(m);
+    SettingsBacking(m, 8);
     int p = keyMenu.selected, q = keyMenu.previous, n = EaseStep(keyMenu);
     DrawSparkle(kSparkleB, 98, Ease(float(200 + 30 * q), float(200 + 30 * p), n), frameCount);
     for (int i = 0; i < 8; ++i)
@@ -241,17 +243,25 @@ void Scene_Title::DrawKeyConfigPanel(int m) {
 }
 
 void Scene_Title::DrawDisplayPanel(int m) {
-    SettingsBacking(m);
+    SettingsBacking(m, kDisplayItems);
     int p = displayMenu.selected, q = displayMenu.previous, n = EaseStep(displayMenu);
     DrawSparkle(kSparkleB, 98, Ease(float(200 + 30 * q), float(200 + 30 * p), n), frameCount);
-    for (int i = 0; i < 8; ++i)
-        MenuRowText(TextRow(34 + i), 106, 200 + 30 * i, RowStyle(displayMenu, i, kRowSelectedGradient));
+    // Rows 34..39 of the text table, the window's two rows, then rows 40 and 41.
+    for (int i = 0; i < kDisplayItems; ++i) {
+        const char* text = i < kDisplayScaling ? TextRow(34 + i)
+                           : i == kDisplayScaling ? GameText("display.scaling")
+                           : i == kDisplayVsync   ? GameText("display.vsync")
+                                                  : TextRow(40 + i - kDisplayDefaults);
+        MenuRowText(text, 106, 200 + 30 * i, RowStyle(displayMenu, i, kRowSelectedGradient));
+    }
     Percent(10 * pendingShotTrans + 10, 440, 230);
     ShadowGradientText(TextRow(pendingShotDraw ? 42 : 43), 440, 260);
     Percent(10 * pendingSupportAlpha, 440, 290);
     // The support picture style cannot be changed yet: shown greyed.
     ShadowText(TextRow(44 + pendingSptDraw), 440, 320, MakeColor(96, 96, 96));
     ShadowGradientText(TextRow(pendingSkipFrame ? 47 : 48), 440, 350);
+    ShadowGradientText(GameText(pendingScaling ? "display.scaling.whole" : "display.scaling.smooth"), 440, 380);
+    ShadowGradientText(GameText(pendingVsync ? "display.vsync.on" : "display.vsync.off"), 440, 410);
 }
 
 void Scene_Title::DrawHelpLine() {

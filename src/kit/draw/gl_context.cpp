@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "kit/draw/screen_mode.h"
 #include "kit/system/sanitizer_keep_libraries.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool OpenGlContext(int width, int height, bool fullScreen, bool hidden, const st
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
-    Uint32 flags = SDL_WINDOW_OPENGL;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (hidden) flags |= SDL_WINDOW_HIDDEN;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     SDL_DisplayMode desktop;
@@ -38,14 +39,14 @@ bool OpenGlContext(int width, int height, bool fullScreen, bool hidden, const st
     }
     g_window = SDL_CreateWindow(utf8Title.c_str(), x, y, width, height, flags);
     if (!g_window) return false;
+    // Smaller than the smallest window size the settings offer helps nobody.
+    SDL_SetWindowMinimumSize(g_window, 320, 240);
     g_context = SDL_GL_CreateContext(g_window);
     if (!g_context || epoxy_gl_version() < 33) {
         CloseGlContext();
         return false;
     }
-    // The game paces its own frames with the clock; waiting for vertical blank would
-    // stretch a 17 ms frame to two refreshes.
-    SDL_GL_SetSwapInterval(0);
+    ApplySwapInterval();
     KeepGraphicsLibrariesLoaded();
     return true;
 }
@@ -58,5 +59,10 @@ void CloseGlContext() {
 }
 
 bool GlContextAlive() { return g_context != nullptr; }
+
+int ApplySwapInterval() {
+    if (!g_context) return 0;
+    return SDL_GL_SetSwapInterval(CurrentScreenMode().vsync ? 1 : 0) == 0 ? 0 : -1;
+}
 
 SDL_Window* GameWindow() { return g_window; }

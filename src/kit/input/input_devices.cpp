@@ -58,7 +58,8 @@ uint32_t GetPadState() {
     if (g_override.enabled) return g_override.bits;
     int keyCount = 0;
     const Uint8* keys = SDL_GetKeyboardState(&keyCount);
-    uint32_t bits = keys ? KeyboardPadBits(keys, keyCount) : 0;
+    static bool enterWithAlt = false;
+    uint32_t bits = keys ? KeyboardPadBits(keys, keyCount, &enterWithAlt) : 0;
     if (SDL_GameController* controller = Controller()) bits |= ControllerPadBits(Read(controller));
     return bits;
 }

@@ -4,10 +4,17 @@
 
 #include "kit/input/input_keys.h"
 
-uint32_t KeyboardPadBits(const uint8_t* keys, int keyCount) {
+uint32_t KeyboardPadBits(const uint8_t* keys, int keyCount, bool* enterWithAlt) {
+    auto held = [&](SDL_Scancode key) { return key < keyCount && keys[key] != 0; };
+    const bool enter = held(SDL_SCANCODE_RETURN);
+    bool fullScreenSwitch = enter && (held(SDL_SCANCODE_LALT) || held(SDL_SCANCODE_RALT));
+    if (enterWithAlt) {
+        fullScreenSwitch = fullScreenSwitch || (enter && *enterWithAlt);
+        *enterWithAlt = fullScreenSwitch;
+    }
     uint32_t bits = 0;
     for (const KeyBinding& binding : kKeyboardBindings)
-        if (binding.key < keyCount && keys[binding.key]) bits |= binding.bits;
+        if (held(binding.key) && !(fullScreenSwitch && binding.key == SDL_SCANCODE_RETURN)) bits |= binding.bits;
     return bits;
 }
 

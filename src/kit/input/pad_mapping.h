@@ -6,8 +6,11 @@
 
 #include <cstdint>
 
-// keys: SDL's keyboard state array, indexed by scancode.
-uint32_t KeyboardPadBits(const uint8_t* keys, int keyCount);
+// keys: SDL's keyboard state array, indexed by scancode. Enter pressed with
+// Alt is the full-screen switch: *enterWithAlt (when given) remembers it, so
+// that Enter does not count as the shot key until it is let go, even when
+// Alt is let go first.
+uint32_t KeyboardPadBits(const uint8_t* keys, int keyCount, bool* enterWithAlt = nullptr);
 
 struct ControllerReading {
     bool buttons[SDL_CONTROLLER_BUTTON_MAX] = {};

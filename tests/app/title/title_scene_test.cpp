@@ -251,6 +251,7 @@ TEST_F(TitleSceneTest, VolumesChangeAtOnceAndReachTheFileOnlyThroughSave) {
 TEST_F(TitleSceneTest, DisplayDefaultsAndApply) {
     GameConfig.shotTrans = 3;
     GameConfig.skipFrame = 1;
+    GameConfig.scaling = 1;
     Activate();
     Down(4);
     Press(kDecide);
@@ -265,14 +266,28 @@ TEST_F(TitleSceneTest, DisplayDefaultsAndApply) {
     EXPECT_EQ(GameConfig.shotTrans, 3);
 
     Press(kDecide);  // display again
-    Down(4);         // defaults (item 4 is skipped)
-    EXPECT_EQ(title.displayMenu.selected, 6);
-    Press(kDecide);
+    Down(4);         // scaling (item 4 is skipped)
+    EXPECT_EQ(title.displayMenu.selected, kDisplayScaling);
+    EXPECT_EQ(title.pendingScaling, 1);
+    Press(kPadDown);
+    Press(kDecide);  // vertical sync on
+    EXPECT_EQ(title.pendingVsync, 1);
+    Press(kPadDown);
+    Press(kDecide);  // defaults: smooth, no vertical sync
+    EXPECT_EQ(title.pendingScaling, 0);
+    EXPECT_EQ(title.pendingVsync, 0);
+    Press(kPadUp);
+    Press(kDecide);  // vertical sync on again
+    Press(kPadDown);
     Press(kPadDown);
     Press(kDecide);  // apply
     EXPECT_EQ(title.panel, kPanelOptions);
     EXPECT_EQ(GameConfig.shotTrans, 8);
     EXPECT_EQ(GameConfig.skipFrame, 0);
+    EXPECT_EQ(GameConfig.scaling, 0);
+    EXPECT_EQ(GameConfig.vsync, 1);
+    EXPECT_TRUE(VsyncOn()) << "the window follows at once";
+    SetVsync(false);
 }
 
 // The language row, between display and save: a press of left, right or

@@ -4,6 +4,11 @@
 
 #include <fstream>
 
+#include <epoxy/gl.h>
+
+#include "kit/draw/images.h"
+#include "kit/draw/present.h"
+#include "kit/draw/screen_mode.h"
 #include "kit/gfx_fixture.h"
 #include "kit/kit_stats.h"
 #include "kit/system/instance_lock.h"
@@ -60,6 +65,127 @@ TEST_F(GfxTest, ModeChangeResizesTheBackBufferAndFlipWorks) {
     ASSERT_EQ(GetImageSize(kBackBuffer, &w, &h), 0);
     EXPECT_EQ(w, 800);
     EXPECT_EQ(FlipScreen(), 0);
+}
+
+// Where the screen lands in the window: centred, at its aspect, as large as
+// fits (smooth) or at the largest whole multiple (whole, pixel for pixel).
+TEST(ScreenPlacementTest, SmoothFitsAndWholeUsesMultiples) {
+    struct Case {
+        int drawW, drawH, scaling;
+        int x, y, w, h;
+        bool exact;
+    } cases[] = {
+        {800, 600, kScaleSmooth, 0, 0, 800, 600, true},
+        {800, 600, kScaleWhole, 0, 0, 800, 600, true},
+        {1600, 1200, kScaleSmooth, 0, 0, 1600, 1200, false},
+        {1600, 1200, kScaleWhole, 0, 0, 1600, 1200, true},
+        {1920, 1080, kScaleSmooth, 240, 0, 1440, 1080, false},
+        {1920, 1080, kScaleWhole, 560, 240, 800, 600, true},
+        {2000, 1300, kScaleWhole, 200, 50, 1600, 1200, true},
+        {1000, 1000, kScaleSmooth, 0, 125, 1000, 750, false},
+        {1000, 1000, kScaleWhole, 100, 200, 800, 600, true},
+        // Smaller than the screen: even whole multiples shrink it smoothly.
+        {640, 480, kScaleWhole, 0, 0, 640, 480, false},
+        {700, 400, kScaleWhole, 83, 0, 533, 400, false},
+        {0, 600, kScaleSmooth, 0, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        const ScreenPlacement p = PlaceScreen(c.drawW, c.drawH, 800, 600, c.scaling);
+        const std::string what = std::to_string(c.drawW) + "x" + std::to_string(c.drawH) + " scaling " +
+                                 std::to_string(c.scaling);
+        EXPECT_EQ(p.x, c.x) << what;
+        EXPECT_EQ(p.y, c.y) << what;
+        EXPECT_EQ(p.w, c.w) << what;
+        EXPECT_EQ(p.h, c.h) << what;
+        EXPECT_EQ(p.pixelExact, c.exact) << what;
+    }
+}
+
+// A window the player resized shows the screen letterboxed in both modes:
+// black bars, the picture's corners where the placement puts them, and in
+// whole multiples every screen pixel as a sharp block. (Composed into a
+// target of the window's size: the offscreen driver keeps its window's
+// surface at the size it was made.)
+TEST_F(GfxTest, AResizedWindowShowsTheScreenLetterboxedInBothModes) {
+    ASSERT_EQ(SetScreenMode(800, 600, 32, 60), 0);
+    SetDrawTarget(kBackBuffer);
+    DrawRectangle(0, 0, 800, 600, MakeColor(40, 80, 160), true);
+    DrawRectangle(0, 0, 1, 1, MakeColor(255, 0, 0), true);          // top-left pixel
+    DrawRectangle(799, 599, 800, 600, MakeColor(0, 255, 0), true);  // bottom-right pixel
+    for (auto [dw, dh] : {std::pair{1920, 1080}, {1000, 1000}, {640, 400}}) {
+        const KitImage window = MakeScreenImage(dw, dh, false);
+        ASSERT_GT(window, 0);
+        const GLuint framebuffer = FindImage(window)->texture->framebuffer;
+        auto windowPixel = [&](int x, int y) {
+            unsigned char p[4] = {};
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+            glReadPixels(x, dh - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);  // window rows: bottom first
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+            return Rgba{p[0], p[1], p[2], 255};
+        };
+        for (int scaling : {kScaleSmooth, kScaleWhole}) {
+            SCOPED_TRACE(std::to_string(dw) + "x" + std::to_string(dh) + (scaling == kScaleWhole ? " whole" : " smooth"));
+            ASSERT_EQ(SetScreenScaling(scaling), 0);
+            ComposeScreen(framebuffer, dw, dh);
+            const ScreenPlacement p = PlaceScreen(dw, dh, 800, 600, scaling);
+            const Rgba black{0, 0, 0, 255};
+            if (p.x > 0) {
+                EXPECT_TRUE(Near(windowPixel(p.x - 1, p.y + 10), black, 0)) << "bar left";
+                EXPECT_TRUE(Near(windowPixel(p.x + p.w, p.y + 10), black, 0)) << "bar right";
+            }
+            if (p.y > 0) EXPECT_TRUE(Near(windowPixel(p.x + 10, p.y - 1), black, 0)) << "bar above";
+            EXPECT_TRUE(Near(windowPixel(p.x + p.w / 2, p.y + p.h / 2), {40, 80, 160, 255}));
+            if (p.pixelExact) {
+                EXPECT_TRUE(Near(windowPixel(p.x, p.y), {255, 0, 0, 255}, 0));
+                EXPECT_TRUE(Near(windowPixel(p.x + p.w - 1, p.y + p.h - 1), {0, 255, 0, 255}, 0));
+                const int block = p.w / 800;  // one screen pixel: a block of whole window pixels
+                EXPECT_TRUE(Near(windowPixel(p.x + block - 1, p.y + block - 1), {255, 0, 0, 255}, 0));
+                EXPECT_TRUE(Near(windowPixel(p.x + block, p.y), {40, 80, 160, 255}, 0));
+            } else {
+                // Filtered: the red corner blends into its neighbours.
+                bool blended = false;
+                for (int i = 0; i < 4; ++i) {
+                    const Rgba near = windowPixel(p.x + i, p.y);
+                    blended = blended || (near.r > 45 && near.r < 250);
+                }
+                EXPECT_TRUE(blended);
+            }
+        }
+        DeleteImage(window);
+    }
+    SetScreenScaling(kScaleSmooth);
+}
+
+// Alt+Enter and F11 switch between window and full screen; back in the
+// window, it has the size the player had given it.
+TEST_F(GfxTest, AltEnterAndF11SwitchFullScreen) {
+    ASSERT_TRUE(CurrentScreenMode().windowed);
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_SetWindowSize(window, 1000, 750);
+    auto press = [](SDL_Keycode key, Uint16 mod) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = mod;
+        SDL_PushEvent(&event);
+        PumpMessages();
+    };
+    press(SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(CurrentScreenMode().windowed);
+    press(SDLK_RETURN, KMOD_NONE);  // the shot key alone does nothing here
+    EXPECT_FALSE(CurrentScreenMode().windowed);
+    press(SDLK_F11, KMOD_NONE);
+    EXPECT_TRUE(CurrentScreenMode().windowed);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, 1000);
+    EXPECT_EQ(h, 750);
+    press(SDLK_F11, KMOD_NONE);
+    EXPECT_FALSE(CurrentScreenMode().windowed);
+    press(SDLK_KP_ENTER, KMOD_RALT);
+    EXPECT_TRUE(CurrentScreenMode().windowed);
+    SDL_SetWindowSize(window, 800, 600);
 }
 
 TEST_F(GfxTest, WindowIconFromAPictureFile) {

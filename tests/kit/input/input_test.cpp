@@ -31,6 +31,31 @@ TEST(InputTest, KeyboardTable) {
     EXPECT_EQ(KeyboardPadBits(keys.data(), SDL_SCANCODE_Z), 0u);
 }
 
+// Alt+Enter switches full screen: the Enter of it is no shot key, while Z and
+// Space still are, and Alt alone is nothing.
+TEST(InputTest, EnterWithAltIsNotTheShotKey) {
+    std::vector<uint8_t> keys(SDL_NUM_SCANCODES, 0);
+    for (SDL_Scancode alt : {SDL_SCANCODE_LALT, SDL_SCANCODE_RALT}) {
+        keys[alt] = 1;
+        EXPECT_EQ(KeyboardPadBits(keys.data(), SDL_NUM_SCANCODES), 0u);
+        keys[SDL_SCANCODE_RETURN] = 1;
+        EXPECT_EQ(KeyboardPadBits(keys.data(), SDL_NUM_SCANCODES), 0u);
+        keys[SDL_SCANCODE_Z] = 1;
+        EXPECT_EQ(KeyboardPadBits(keys.data(), SDL_NUM_SCANCODES), 0x10u);
+        keys[SDL_SCANCODE_Z] = keys[SDL_SCANCODE_RETURN] = keys[alt] = 0;
+    }
+    // Alt let go before Enter: Enter stays the switch's until it is let go too.
+    bool enterWithAlt = false;
+    keys[SDL_SCANCODE_LALT] = keys[SDL_SCANCODE_RETURN] = 1;
+    EXPECT_EQ(KeyboardPadBits(keys.data(), SDL_NUM_SCANCODES, &enterWithAlt), 0u);
+    keys[SDL_SCANCODE_LALT] = 0;
+    EXPECT_EQ(KeyboardPadBits(keys.data(), SDL_NUM_SCANCODES, &enterWithAlt), 0u);
+    keys[SDL_SCANCODE_RETURN] = 0;
+    EXPECT_EQ(KeyboardPadBits(keys.data(), SDL_NUM_SCANCODES, &enterWithAlt), 0u);
+    keys[SDL_SCANCODE_RETURN] = 1;
+    EXPECT_EQ(KeyboardPadBits(keys.data(), SDL_NUM_SCANCODES, &enterWithAlt), 0x10u) << "a new press shoots";
+}
+
 TEST(InputTest, ControllerTable) {
     struct Case {
         SDL_GameControllerButton button;
