@@ -1,6 +1,8 @@
 #include "app/language_resources.h"
 
 #include "app/assets/fonts.h"
+#include "app/assets/picture_table.h"
+#include "app/assets/special_images.h"
 #include "app/config.h"
 #include "app/data/data_pack.h"
 #include "app/data/game_texts.h"
@@ -22,8 +24,13 @@ bool LoadCurrent() {
     if (!LoadSpellNames()) return false;
     // The dialogues are loaded with the other packs at start-up, later here.
     if (Packs[kPackStory].count != 0 && !LoadStoryPack()) return false;
-    // Fonts are made once the kit runs; before that there is nothing to remake.
+    // Fonts and pictures are made once the kit runs; before that there is
+    // nothing to remake.
     if (FontOfSize(24) != -1 && !CreateFonts()) return false;
+    if (Picture("img\\chars.png") != -1) {
+        if (!ReloadLocalizedPictures()) return false;
+        MakeSpecialPictures();  // the label strip and the spell-result copies are cut from them
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@ const char* LanguageFontFace(uint8_t language);
 
 enum class LanguageSwitch { kSwitched, kKeptOld, kBroken };
 // Makes `language` the current one and reloads the texts, the spell-card
-// names, the dialogues and, once they exist, the program fonts. When something cannot be loaded the old
+// names, the dialogues and, once they exist, the program fonts and the
+// pictures with words in them. When something cannot be loaded the old
 // language is restored and reloaded (kKeptOld); kBroken when even that fails.
 LanguageSwitch SwitchLanguage(uint8_t language);

@@ -97,7 +97,7 @@ void Release(Acquired& a, std::unique_ptr<Scene_Base>& lastScene) {
 // The caution picture fades in over the whole window and stays there while
 // everything else loads.
 bool ShowCaution(Acquired& a) {
-    a.caution = LoadImageFile(kCautionPicture);
+    a.caution = LoadImageFile(LocalizedPath(kCautionPicture));
     if (a.caution == -1) return false;
     SetDrawTarget(kBackBuffer);
     int w = 0, h = 0;

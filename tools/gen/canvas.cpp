@@ -220,7 +220,41 @@ void Canvas::copyFrom(const Canvas& src, int dx, int dy) {
 
 namespace {
 
+GameLanguage g_pictureLanguage = kLanguageJapanese;
+bool g_latin = false;  // inside an EnglishLettering scope of an English picture
+std::vector<std::string>& Problems() {
+    static std::vector<std::string>& problems = *new std::vector<std::string>;
+    return problems;
+}
+
+// Lato for English pictures: the bold face, which reads at the small sizes
+// labels are drawn at; like IPAGothic, never another face in its place.
+std::string LatinFontPath() {
+    static std::string path = [] {
+        std::string found;
+        if (FcInit()) {
+            FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("Lato:style=Bold"));
+            FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+            FcDefaultSubstitute(pat);
+            FcResult res;
+            FcPattern* match = FcFontMatch(nullptr, pat, &res);
+            FcChar8* file = nullptr;
+            FcChar8* family = nullptr;
+            if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+                FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+                std::string(reinterpret_cast<char*>(family)).find("Lato") != std::string::npos)
+                found = reinterpret_cast<char*>(file);
+            if (match) FcPatternDestroy(match);
+            FcPatternDestroy(pat);
+        }
+        if (found.empty()) found = "/usr/share/fonts/truetype/lato/Lato-Bold.ttf";
+        return found;
+    }();
+    return path;
+}
+
 std::string FontPath() {
+    if (g_latin) return LatinFontPath();
     static std::string path = [] {
         std::string found;
         if (FcInit()) {
@@ -245,20 +279,21 @@ std::string FontPath() {
     return path;
 }
 
-TTF_Font* FontOfSize(int pixelSize) {
+TTF_Font* FontOfSize(int sizeAsked) {
     // Kept open for the whole run and never destroyed, so the fonts stay
     // reachable to the end (a destroyed map would leave them leaked).
     static std::map<int, TTF_Font*>& fonts = *new std::map<int, TTF_Font*>;
-    if (pixelSize < 4) pixelSize = 4;
-    auto it = fonts.find(pixelSize);
+    const int size = sizeAsked < 4 ? 4 : sizeAsked;
+    const int key = size + (g_latin ? 100000 : 0);
+    auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         std::fprintf(stderr, "orrandel-gen: TTF_Init failed: %s\n", TTF_GetError());
-        return fonts[pixelSize] = nullptr;
+        return fonts[key] = nullptr;
     }
-    TTF_Font* f = TTF_OpenFont(FontPath().c_str(), pixelSize);
+    TTF_Font* f = TTF_OpenFont(FontPath().c_str(), size);
     if (!f) std::fprintf(stderr, "orrandel-gen: cannot open %s: %s\n", FontPath().c_str(), TTF_GetError());
-    return fonts[pixelSize] = f;
+    return fonts[key] = f;
 }
 
 // Coverage mask of rendered text (one byte per pixel).
@@ -267,10 +302,36 @@ struct Mask {
     std::vector<uint8_t> a;
 };
 
+std::vector<std::string> SplitUtf8(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char b = s[i];
+        size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// English lettering must be all in its face.
+void CheckGlyphs(TTF_Font* f, const std::string& utf8) {
+    if (g_pictureLanguage != kLanguageEnglish) return;
+    for (const std::string& ch : SplitUtf8(utf8)) {
+        const unsigned char b = ch[0];
+        char32_t c = ch.size() == 1 ? b : ch.size() == 2 ? (b & 0x1F) : ch.size() == 3 ? (b & 0x0F) : (b & 0x07);
+        for (size_t k = 1; k < ch.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(ch[k]) & 0x3F);
+        if (g_latin && c != U' ' && !TTF_GlyphIsProvided32(f, c))
+            Problems().push_back("'" + ch + "' in \"" + utf8 + "\" is not in the English face");
+        if (!g_latin && c >= 0x3000)
+            Problems().push_back("\"" + utf8 + "\" is Japanese in an English picture");
+    }
+}
+
 Mask RenderMask(const std::string& utf8, int pixelSize) {
     Mask m;
     TTF_Font* f = FontOfSize(pixelSize);
     if (!f || utf8.empty()) return m;
+    CheckGlyphs(f, utf8);
     SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return m;
     SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -297,16 +358,6 @@ void StampMask(Canvas& c, const Mask& m, int x, int y, Rgba color) {
         }
 }
 
-std::vector<std::string> SplitUtf8(const std::string& s) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char b = s[i];
-        size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-        out.push_back(s.substr(i, n));
-        i += n;
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -334,6 +385,16 @@ int DrawText(Canvas& c, const std::string& utf8, int x, int y, int pixelSize, Rg
     }
     StampMask(c, m, x, y, color);
     return m.w;
+}
+
+void SetPictureLanguage(GameLanguage language) { g_pictureLanguage = language; }
+EnglishLettering::EnglishLettering() : was_(g_latin) { g_latin = g_pictureLanguage == kLanguageEnglish; }
+EnglishLettering::~EnglishLettering() { g_latin = was_; }
+GameLanguage PictureLanguage() { return g_pictureLanguage; }
+std::vector<std::string> TakeLetteringProblems() {
+    std::vector<std::string> problems;
+    problems.swap(Problems());
+    return problems;
 }
 
 bool TextAvailable() { return FontOfSize(20) != nullptr; }
@@ -369,6 +430,9 @@ void PlaceText(const std::string& utf8, int x, int y, int w, int h, int pixelSiz
 int DrawTextIn(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int maxPixelSize, Rgba color,
                Align align, Rgba edge, int edgeWidth) {
     int size = FitTextSize(utf8, w, h, maxPixelSize, edgeWidth);
+    if (g_latin && 3 * size < 2 * std::min(maxPixelSize, h - 2 * edgeWidth))
+        Problems().push_back("\"" + utf8 + "\" is too wide for its " + std::to_string(w) + "-pixel space at " +
+                             std::to_string(maxPixelSize) + " pixels (it would shrink to " + std::to_string(size) + ")");
     int tx, ty;
     PlaceText(utf8, x, y, w, h, size, align, edgeWidth, tx, ty);
     DrawText(c, utf8, tx, ty, size, color, edge, edgeWidth);
@@ -377,6 +441,18 @@ int DrawTextIn(Canvas& c, const std::string& utf8, int x, int y, int w, int h, i
 
 void DrawTextVertical(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int maxPixelSize, Rgba color,
                       Rgba edge, int edgeWidth) {
+    if (g_latin) {
+        // Latin letters are not stacked: the line runs down the column, turned
+        // a quarter clockwise, as on a book's spine.
+        Canvas line(h, w);
+        DrawTextIn(line, utf8, 0, 0, h, w, std::min(maxPixelSize, w * 3 / 4), color, Align::Center, edge, edgeWidth);
+        for (int j = 0; j < w; ++j)
+            for (int i = 0; i < h; ++i) {
+                const Rgba p = line.get(i, j);
+                if (p.a) c.blend(x + w - 1 - j, y + i, p);
+            }
+        return;
+    }
     std::vector<std::string> chars = SplitUtf8(utf8);
     if (chars.empty()) return;
     for (auto& ch : chars)

@@ -2,6 +2,8 @@
 // Everything is deterministic: the same calls give the same bytes on every run.
 #pragma once
 
+#include "app/language.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -58,7 +60,30 @@ private:
     std::vector<Rgba> px_;
 };
 
-// ---- Text (IPAGothic through SDL2_ttf) ----
+// ---- Text (IPAGothic, or Lato for English pictures, through SDL2_ttf) ----
+
+// The language of the pictures being drawn; WritePicture puts an English
+// picture under "en\". Every picture is lettered in IPAGothic, so what the
+// two editions share (digits, name glyphs, the Latin labels) looks the same
+// in both, but the English words of an English picture, drawn inside an
+// EnglishLettering scope, are in Lato Bold. While the pictures are English,
+// Japanese text outside such a scope, a character Lato lacks inside one, and
+// English squeezed to under two thirds of its size to fit its space are noted
+// as problems; the picture step fails when there are any.
+void SetPictureLanguage(GameLanguage language);
+GameLanguage PictureLanguage();
+class EnglishLettering {
+public:
+    EnglishLettering();  // only while the pictures are English
+    ~EnglishLettering();
+    EnglishLettering(const EnglishLettering&) = delete;
+    EnglishLettering& operator=(const EnglishLettering&) = delete;
+
+private:
+    bool was_;
+};
+// The problems noted so far (and forgets them).
+std::vector<std::string> TakeLetteringProblems();
 
 // Draws UTF-8 text with its top-left at (x, y); pixelSize is the font's pixel
 // height. An edge of edgeWidth pixels in the edge colour is drawn around the

@@ -52,7 +52,8 @@ const Rgba kOutline[] = {{255, 60, 60, 255}, {60, 220, 60, 255}, {80, 140, 255, 
 }  // namespace
 
 void RegisterCell(const std::string& gameFile, int x, int y, int w, int h, const std::string& label) {
-    Cells().push_back({gameFile, x, y, w, h, label});
+    // An English picture's cells are its own file's.
+    Cells().push_back({LocalizedPath(gameFile.c_str(), PictureLanguage()), x, y, w, h, label});
 }
 
 const std::vector<CellRecord>& RegisteredCells() { return Cells(); }

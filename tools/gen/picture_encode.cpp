@@ -126,7 +126,8 @@ bool WritePicture(const GenContext& ctx, const std::string& gamePath, const Canv
         std::fprintf(stderr, "orrandel-gen: cannot encode %s\n", gamePath.c_str());
         return false;
     }
-    if (!WriteOutputFile(ctx, gamePath, bytes)) return false;
-    NoteWrittenPicture(gamePath);
+    const std::string path = LocalizedPath(gamePath.c_str(), PictureLanguage());
+    if (!WriteOutputFile(ctx, path, bytes)) return false;
+    NoteWrittenPicture(path);
     return true;
 }

@@ -17,5 +17,6 @@ std::string EncodeBmp(const Canvas& c);
 std::string EncodeJpeg(const Canvas& c, int quality);
 
 // Writes gamePath ('\'-separated, e.g. "img\chars.png") as PNG, BMP or JPEG by
-// its extension, and remembers it for the contact sheets.
+// its extension (under "en\" while the pictures are English), and remembers
+// it for the contact sheets.
 bool WritePicture(const GenContext& ctx, const std::string& gamePath, const Canvas& c);

@@ -58,8 +58,10 @@ void GaugeFrame(Canvas& c) {
         const int x = std::min(3 * pct, kSlotX + kSlotW);  // the bar shows gauge x 300 / 50000 pixels
         c.fillRect(x - 1, kSlotY - 6, 2, 4, {255, 230, 140, 255});
     }
-    DrawText(c, "ゲージ", 244, 40, 14, {230, 225, 255, 255}, {30, 20, 60, 255}, 1);
-    DrawText(c, "リリース", 122, 41, 13, {255, 220, 160, 255}, {30, 20, 60, 255}, 1);
+    const bool english = PictureLanguage() == kLanguageEnglish;
+    EnglishLettering latin;
+    DrawText(c, english ? "Gauge" : "ゲージ", english ? 252 : 244, 40, 14, {230, 225, 255, 255}, {30, 20, 60, 255}, 1);
+    DrawText(c, english ? "Release" : "リリース", 122, 41, 13, {255, 220, 160, 255}, {30, 20, 60, 255}, 1);
 }
 
 void GaugeBar(Canvas& c, Rgba left, Rgba right) {

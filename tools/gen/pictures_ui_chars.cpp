@@ -115,11 +115,17 @@ void DifficultyPlates(Canvas& c) {
 }
 
 void Characters(Canvas& c) {
-    const char* nameLines[] = {"Tessaly ― 秋風の剣士", "Pelliwen ― 森の射手", "Morrit ― 三人旅の奏者"};
-    const char* desc1[] = {"素早く揺らめく一筋の連射。", "ゆっくり加速して追尾する四連弾。",
-                           "五方向に広がる扇状の弾幕。"};
-    const char* desc2[] = {"支援：Orlenne / Haskett", "支援：Orlenne / Haskett",
-                           "仲間：Fennick / Brevalle　解放は50%から"};
+    EnglishLettering latin;
+    const bool english = PictureLanguage() == kLanguageEnglish;
+    const char* nameLines[] = {ui::Words("Tessaly ― 秋風の剣士", "Tessaly - Swordswoman of the Wind"),
+                               ui::Words("Pelliwen ― 森の射手", "Pelliwen - Archer of the Forest"),
+                               ui::Words("Morrit ― 三人旅の奏者", "Morrit - Minstrel of Three")};
+    const char* desc1[] = {ui::Words("素早く揺らめく一筋の連射。", "A quick, swaying stream of shots."),
+                           ui::Words("ゆっくり加速して追尾する四連弾。", "Four homing shots that speed up."),
+                           ui::Words("五方向に広がる扇状の弾幕。", "A fan of shots in five directions.")};
+    const char* desc2[] = {english ? "Support: Orlenne / Haskett" : "支援：Orlenne / Haskett",
+                           english ? "Support: Orlenne / Haskett" : "支援：Orlenne / Haskett",
+                           english ? "Band: Fennick / Brevalle, release at 50%" : "仲間：Fennick / Brevalle　解放は50%から"};
     for (int k = 0; k < 3; ++k) {
         ui::GradientLabel(c, nameLines[k], 520, 420 + 30 * k, 320, 30, 24, ui::kWhite, ui::kGold, ui::kInk, 2,
                           Align::Left);
@@ -156,7 +162,9 @@ void Characters(Canvas& c) {
 // practice records. The replay menu lays them over its veiled slot lines, so
 // each sits on a dark plate of its own.
 void StageLabels(Canvas& c) {
-    const char* stages[] = {"Stage 1　夕映えの里", "Stage 2　紅の森"};
+    EnglishLettering latin;
+    const char* stages[] = {ui::Words("Stage 1　夕映えの里", "Stage 1  Evening Glow Village"),
+                            ui::Words("Stage 2　紅の森", "Stage 2  Crimson Forest")};
     const Rgba plate{12, 10, 24, 200};
     for (int s = 0; s < 2; ++s) {
         int y = 820 + 40 * s;
@@ -166,7 +174,7 @@ void StageLabels(Canvas& c) {
         Cell(kFile, 0, y, 320, 40, std::string("stage ") + std::to_string(s + 1));
     }
     c.fillRoundRect(0, 903, 200, 34, 8, plate);
-    ui::GradientLabel(c, "Stage ?　未到達", 4, 900, 196, 40, 26, {170, 170, 180, 255}, {110, 110, 125, 255},
+    ui::GradientLabel(c, ui::Words("Stage ?　未到達", "Stage ?  Not reached"), 4, 900, 196, 40, 26, {170, 170, 180, 255}, {110, 110, 125, 255},
                       ui::kInk, 2, Align::Left);
     Cell(kFile, 0, 900, 200, 40, "not reached");
 }
@@ -189,9 +197,10 @@ void PanelLabels(Canvas& c) {
     ui::GradientLabel(c, "Full Absorb", 390, 250, 120, 30, 20, ui::kWhite, ui::kGold, ui::kInk, 2);
     Cell(kFile, 390, 250, 120, 30, "Full Absorb");
     // Capture and attempt labels of the spell records.
-    DrawTextIn(c, "取得", 100, 240, 50, 20, 16, ui::kWhite, Align::Center, ui::kInk, 1);
+    EnglishLettering latin;
+    DrawTextIn(c, ui::Words("取得", "Get"), 100, 240, 50, 20, 16, ui::kWhite, Align::Center, ui::kInk, 1);
     Cell(kFile, 100, 240, 50, 20, "get");
-    DrawTextIn(c, "挑戦", 100, 260, 50, 20, 16, ui::kWhite, Align::Center, ui::kInk, 1);
+    DrawTextIn(c, ui::Words("挑戦", "Try"), 100, 260, 50, 20, 16, ui::kWhite, Align::Center, ui::kInk, 1);
     Cell(kFile, 100, 260, 50, 20, "try");
 }
 
@@ -201,7 +210,7 @@ void NamePlates(Canvas& c) {
     const Plate plates[] = {
         {0, 280, 120, "Sollvane"},  {120, 280, 80, "Tessaly"},  {200, 280, 120, "Pelliwen"},
         {320, 280, 80, "Morrit"},   {0, 320, 80, "Orlenne"},    {80, 320, 140, "Trebbit"},
-        {220, 320, 180, "Lavirre"}, {0, 360, 120, "Quorrel"},   {120, 360, 140, "？？？"},
+        {220, 320, 180, "Lavirre"}, {0, 360, 120, "Quorrel"},   {120, 360, 140, ui::Words("？？？", "???")},
         {260, 360, 120, "Fairy"},   {0, 400, 100, "Spirit"},    {100, 400, 100, "Haskett"},
         {200, 400, 140, "Fennick"}, {0, 440, 100, "Brevalle"},  {100, 440, 80, "Crow"},
         {180, 440, 100, "Tengu"},

@@ -54,7 +54,8 @@ Canvas Logotype() {
     c.line(70, 214, 530, 214, 2.5, {255, 214, 120, 255});
     c.fillCircle(70, 214, 4, {255, 214, 120, 255});
     c.fillCircle(530, 214, 4, {255, 214, 120, 255});
-    ui::GradientLabel(c, "秋風に舞う弾幕", 176, 220, 248, 40, 28, ui::kWhite, {255, 214, 150, 255},
+    EnglishLettering latin;
+    ui::GradientLabel(c, ui::Words("秋風に舞う弾幕", "Bullets on the Autumn Wind"), 176, 220, 248, 40, 28, ui::kWhite, {255, 214, 150, 255},
                       {60, 16, 16, 255}, 3, Align::Center, 1);
     return c;
 }

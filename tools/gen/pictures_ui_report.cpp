@@ -16,25 +16,36 @@ bool WriteReportStrings(const GenContext& ctx) {
     const char* const file = "img\\report_string.bmp";
     // Black is the transparent colour of a BMP and subtracts nothing.
     Canvas c(600, 300, {0, 0, 0, 255});
-    struct Label { int x, y, h; const char* text; const char* what; };
+    struct Label { int x, y, h; const char* japanese; const char* english; const char* what; };
+    // Stage 1 is the Village of the Evening Glow here as everywhere else.
     const Label labels[] = {
-        {0, 0, 120, "擦弾", "graze"},
-        {0, 120, 180, "解放数", "releases"},
-        {60, 0, 120, "回収", "items"},
-        {60, 120, 120, "吸収", "absorbed"},
-        {120, 0, 300, "ボム使用", "bombs"},
-        {180, 0, 240, "被弾回数", "misses"},
-        {240, 0, 240, "紅森踏破", "stage 2"},
-        {300, 0, 240, "月夜踏破", "stage 3"},
-        {360, 0, 60, "◇", "mark 2"},
-        {360, 60, 180, "総合計", "total"},
-        {420, 0, 120, "突破", "cleared"},
-        {480, 0, 60, "◆", "mark"},
-        {480, 60, 240, "黄昏の里", "stage 1"},
-        {540, 0, 240, "戦果報告", "title"},
+        {0, 0, 120, "擦弾", "Graze", "graze"},
+        {0, 120, 180, "解放数", "Releases", "releases"},
+        {60, 0, 120, "回収", "Items", "items"},
+        {60, 120, 120, "吸収", "Absorbed", "absorbed"},
+        {120, 0, 300, "ボム使用", "Bombs Used", "bombs"},
+        {180, 0, 240, "被弾回数", "Times Hit", "misses"},
+        {240, 0, 240, "紅森踏破", "Crimson Forest", "stage 2"},
+        {300, 0, 240, "月夜踏破", "Moonlit Night", "stage 3"},
+        {360, 0, 60, "◇", nullptr, "mark 2"},
+        {360, 60, 180, "総合計", "Total", "total"},
+        {420, 0, 120, "突破", "Cleared", "cleared"},
+        {480, 0, 60, "◆", nullptr, "mark"},
+        {480, 60, 240, "夕映えの里", "Evening Glow", "stage 1"},
+        {540, 0, 240, "戦果報告", "Battle Report", "title"},
     };
+    const bool english = PictureLanguage() == kLanguageEnglish;
+    EnglishLettering latin;
     for (const Label& l : labels) {
-        DrawTextVertical(c, l.text, l.x, l.y, 60, l.h, 52, kSubtractInk);
+        if (english && !l.english) {
+            // The English face has no diamonds: drawn as shapes, filled or open.
+            const double cx = l.x + 30, cy = l.y + 30, r = 20;
+            c.fillPolygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}}, kSubtractInk);
+            if (std::string(l.japanese) == "◇")
+                c.fillPolygon({{cx, cy - r + 6}, {cx + r - 6, cy}, {cx, cy + r - 6}, {cx - r + 6, cy}}, {0, 0, 0, 255});
+        } else {
+            DrawTextVertical(c, english ? l.english : l.japanese, l.x, l.y, 60, l.h, english ? 36 : 52, kSubtractInk);
+        }
         RegisterCell(file, l.x, l.y, 60, l.h, l.what);
     }
     return WritePicture(ctx, file, c);
@@ -77,7 +88,8 @@ bool WriteInfoResult(const GenContext& ctx) {
         c.fillEllipse(700 + 40 * std::sin(a), 500 - 40 * std::cos(a), 26, 10, a + 1.5708, {220, 150, 90, 110});
     }
     RegisterCell(file, 0, 0, 800, 600, "tally panel");
-    const char* seals[] = {"秀", "優", "良", "可"};
+    EnglishLettering latin;
+    const char* seals[] = {ui::Words("秀", "S"), ui::Words("優", "A"), ui::Words("良", "B"), ui::Words("可", "C")};
     for (int k = 0; k < 4; ++k) {
         Seal(c, 200 * k, 600, seals[k]);
         RegisterCell(file, 200 * k, 600, 200, 200, std::string("seal ") + seals[k]);

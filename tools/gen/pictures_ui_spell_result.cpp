@@ -18,6 +18,7 @@ void Ribbon(Canvas& c, int x, int y, const char* text, Rgba colour, const std::s
     r.gradientRect(36, 10, 88, 60, {255, 255, 255, 70}, {255, 255, 255, 0});
     r.fillRect(42, 14, 2, 250, {255, 220, 140, 200});
     r.fillRect(116, 14, 2, 250, {255, 220, 140, 200});
+    EnglishLettering latin;
     DrawTextVertical(r, text, 40, 16, 80, 240, 60, ui::kWhite, ui::kInk, 3);
     c.copyFrom(r, x, y);
     RegisterCell(kFile, x, y, 160, 320, label);
@@ -45,11 +46,11 @@ bool WriteSpellResultPicture(const GenContext& ctx) {
     Canvas c(800, 720);
     const Rgba gold{214, 150, 40, 255}, grey{110, 110, 130, 255}, blue{60, 110, 200, 255}, green{50, 160, 110, 255},
                violet{150, 70, 200, 255};
-    Ribbon(c, 0, 0, "御札獲得", gold, "captured (1)");
-    Ribbon(c, 160, 0, "取得失敗", grey, "failed (2)");
-    Ribbon(c, 320, 0, "時間切れ", blue, "time out (3)");
-    Ribbon(c, 480, 0, "吸収成功", green, "absorbed (4, 5)");
-    Ribbon(c, 640, 0, "完全吸収", violet, "full absorb (5)");
+    Ribbon(c, 0, 0, ui::Words("御札獲得", "Spell Get"), gold, "captured (1)");
+    Ribbon(c, 160, 0, ui::Words("取得失敗", "Failed"), grey, "failed (2)");
+    Ribbon(c, 320, 0, ui::Words("時間切れ", "Time Out"), blue, "time out (3)");
+    Ribbon(c, 480, 0, ui::Words("吸収成功", "Absorbed"), green, "absorbed (4, 5)");
+    Ribbon(c, 640, 0, ui::Words("完全吸収", "Full Absorb"), violet, "full absorb (5)");
     Medallion(c, 0, 320, "Spell", "Card", Mix(grey, green, 0.5), "result (2, 4)");
     Medallion(c, 200, 320, "Bonus", "Result", Mix(grey, green, 0.5), "bonus (2, 4)");
     Medallion(c, 400, 320, "Time", "Out", blue, "time (3)");

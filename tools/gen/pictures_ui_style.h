@@ -29,6 +29,11 @@ void MapleLeaf(Canvas& c, double cx, double cy, double r, double angle, Rgba fil
 // Scatters small leaves over the canvas at the given alpha.
 void FallingLeaves(Canvas& c, int count, uint32_t seed, uint8_t alpha);
 
+// The words of a picture in the language being drawn.
+inline const char* Words(const char* japanese, const char* english) {
+    return PictureLanguage() == kLanguageEnglish ? english : japanese;
+}
+
 // Registers a cell for the contact sheet and returns nothing; a short alias
 // used by every writer.
 inline void Cell(const char* file, int x, int y, int w, int h, const std::string& label) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/language.h"
+
 const char* const kPictureFiles[kPictureFileCount] = {
     "img\\chars.png",          "img\\particles.png",       "img\\effects_na.png",
     "img\\title_back.png",     "img\\stage_back.png",      "img\\myship.bmp",
@@ -25,6 +27,18 @@ const char* const kPictureFiles[kPictureFileCount] = {
 };
 
 namespace {
+
+// The pictures with words in them: loaded in the current language.
+constexpr const char* kLocalizedFiles[] = {
+    "img\\chars.png",          "img\\particles.png",   "img\\report_string.bmp",   "img\\titlelogo.png",
+    "img\\spell_result.png",   "img\\info_result.png", "img\\stage_titlecall.png", "img\\stage_titlecall2.png",
+};
+
+bool Localized(const char* file) {
+    for (const char* localized : kLocalizedFiles)
+        if (std::string_view(localized) == file) return true;
+    return false;
+}
 
 struct LoadedPicture {
     KitImage image = -1;
@@ -58,17 +72,45 @@ void ReleasePictures() {
     }
 }
 
+namespace {
+
+bool LoadPicture(int i) {
+    LoadedPicture& picture = g_pictures[i];
+    const char* file = kPictureFiles[i];
+    picture.image = LoadImageFile(Localized(file) ? LocalizedPath(file) : std::string(file));
+    if (picture.image == -1) return false;
+    if (GetImageSize(picture.image, &picture.width, &picture.height) != 0) picture.width = picture.height = 0;
+    return true;
+}
+
+}  // namespace
+
 bool LoadImages() {
     ReleasePictures();
+    for (int i = 0; i < kPictureFileCount; ++i)
+        if (!LoadPicture(i)) return false;
+    return true;
+}
+
+bool ReloadLocalizedPictures() {
     for (int i = 0; i < kPictureFileCount; ++i) {
-        LoadedPicture& picture = g_pictures[i];
-        picture.image = LoadImageFile(kPictureFiles[i]);
-        if (picture.image == -1) return false;
-        if (GetImageSize(picture.image, &picture.width, &picture.height) != 0)
-            picture.width = picture.height = 0;
+        if (!Localized(kPictureFiles[i])) continue;
+        // The cells cut from the old picture go with it.
+        for (auto it = g_cells.begin(); it != g_cells.end();) {
+            if (int(it->first >> 52) == i) {
+                DeleteImage(it->second);
+                it = g_cells.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (g_pictures[i].image != -1) DeleteImage(g_pictures[i].image);
+        g_pictures[i] = LoadedPicture{};
+        if (!LoadPicture(i)) return false;
     }
     return true;
 }
+
 
 KitImage Picture(const char* file) {
     int index = FileIndex(file);

@@ -10,6 +10,10 @@ extern const char* const kPictureFiles[kPictureFileCount];
 // Loads every picture file in order; false at the first that cannot be
 // loaded. Pictures and cells of an earlier load are deleted first.
 bool LoadImages();
+// Loads the pictures with words in them again, in the current language (the
+// cells cut from them are cut again on their next use); false at the first
+// that cannot be loaded.
+bool ReloadLocalizedPictures();
 // Deletes every loaded picture and cut cell.
 void ReleasePictures();
 
