@@ -1,14 +1,13 @@
-// Code page 932 both ways. Decoding uses a table built once from iconv, so
-// NextSjisChar never allocates and decodes exactly like SjisToUtf8; encoding
-// goes through iconv, which knows CP932's preferred byte for each character.
+// Code page 932 both ways. Decoding uses a table built once from the codec,
+// so NextSjisChar never allocates and decodes exactly like SjisToUtf8;
+// encoding asks the codec, which knows CP932's preferred byte for each
+// character.
 #include "kit/text/text_encoding.h"
 
-#include <iconv.h>
-
 #include <array>
-#include <cerrno>
 #include <cstdint>
-#include <mutex>
+
+#include "kit/text/cp932_codec.h"
 
 namespace {
 
@@ -29,48 +28,29 @@ struct Cp932Table {
     std::array<char16_t, 60 * 189> pair{};     // 0 marks an unassigned pair
 };
 
-// Converts one CP932 sequence to a code point through iconv; 0 when invalid.
-char32_t IconvDecode(iconv_t cd, const char* bytes, size_t size) {
-    char in[2] = {bytes[0], size > 1 ? bytes[1] : '\0'};
-    unsigned char out[16] = {};
-    char* inPtr = in;
-    size_t inLeft = size;
-    char* outPtr = reinterpret_cast<char*>(out);
-    size_t outLeft = sizeof(out);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0)
-        return 0;
-    if (outLeft != sizeof(out) - 4) return 0;  // not exactly one character
-    return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
-}
-
 const Cp932Table& Table() {
     static const Cp932Table* table = [] {
         auto* t = new Cp932Table;
-        iconv_t cd = iconv_open("UTF-32LE", "CP932");
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
-            // Without the converter only ASCII is known.
-            for (int b = 0; b < 0x80; ++b) t->single[b] = static_cast<char32_t>(b);
-            return t;
-        }
         for (int b = 0; b < 256; ++b) {
             if (IsLeadByte(static_cast<unsigned char>(b))) continue;
             const char c = static_cast<char>(b);
-            t->single[b] = b == 0 ? 0 : IconvDecode(cd, &c, 1);
+            t->single[b] = b == 0 ? 0 : Cp932DecodeChar(&c, 1);
         }
+        // Without a converter at all, ASCII is still known.
+        if (t->single['A'] == 0)
+            for (int b = 0; b < 0x80; ++b) t->single[b] = static_cast<char32_t>(b);
         for (int lead = 0x81; lead <= 0xFC; ++lead) {
             if (!IsLeadByte(static_cast<unsigned char>(lead))) continue;
             for (int trail = 0x40; trail <= 0xFC; ++trail) {
                 if (!IsTrailByte(static_cast<unsigned char>(trail))) continue;
                 const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                const char32_t cp = IconvDecode(cd, bytes, 2);
+                const char32_t cp = Cp932DecodeChar(bytes, 2);
                 // Every CP932 character lies in the Basic Multilingual Plane.
                 if (cp != 0 && cp <= 0xFFFF)
                     t->pair[PairIndex(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail))] =
                         static_cast<char16_t>(cp);
             }
         }
-        iconv_close(cd);
         return t;
     }();
     return *table;
@@ -159,14 +139,10 @@ std::string SjisToUtf8(std::string_view sjis) {
 }
 
 std::string Utf8ToSjis(std::string_view utf8) {
-    // iconv descriptors keep state and are not shareable between threads.
-    static std::mutex mutex;
-    static iconv_t cd = iconv_open("CP932", "UTF-8");
     std::string out;
     out.reserve(utf8.size());
     const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
     size_t i = 0;
-    std::lock_guard<std::mutex> lock(mutex);
     while (i < utf8.size()) {
         if (bytes[i] < 0x80) {
             out += static_cast<char>(bytes[i++]);
@@ -178,20 +154,10 @@ std::string Utf8ToSjis(std::string_view utf8) {
             ++i;
             continue;
         }
-        char buffer[8];
-        char* inPtr = const_cast<char*>(utf8.data() + i);
-        size_t inLeft = n;
-        char* outPtr = buffer;
-        size_t outLeft = sizeof(buffer);
-        if (cd == reinterpret_cast<iconv_t>(-1)) {
-            out += kUnmappable;
-        } else {
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
-                out += kUnmappable;
-            else
-                out.append(buffer, sizeof(buffer) - outLeft);
-        }
+        char32_t cp = bytes[i] & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+        for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (bytes[i + k] & 0x3F);
+        const std::string encoded = Cp932EncodeChar(cp);
+        out += encoded.empty() ? std::string(1, kUnmappable) : encoded;
         i += n;
     }
     return out;
