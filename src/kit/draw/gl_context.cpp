@@ -1,7 +1,7 @@
 #include "kit/draw/gl_context.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 #include "kit/draw/screen_mode.h"
 #include "kit/system/sanitizer_keep_libraries.h"
@@ -9,12 +9,20 @@
 namespace {
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
+
+bool HasNeededGl() {
+#ifdef __EMSCRIPTEN__
+    return true;  // a WebGL 2 context is OpenGL ES 3.0
+#else
+    return epoxy_gl_version() >= 33;
+#endif
+}
 }  // namespace
 
 bool OpenGlContext(int width, int height, bool fullScreen, bool hidden, const std::string& utf8Title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlEs ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -42,7 +50,7 @@ bool OpenGlContext(int width, int height, bool fullScreen, bool hidden, const st
     // Smaller than the smallest window size the settings offer helps nobody.
     SDL_SetWindowMinimumSize(g_window, 320, 240);
     g_context = SDL_GL_CreateContext(g_window);
-    if (!g_context || epoxy_gl_version() < 33) {
+    if (!g_context || !HasNeededGl()) {
         CloseGlContext();
         return false;
     }

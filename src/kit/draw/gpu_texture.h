@@ -2,7 +2,7 @@
 // Shared by every image cut from it; the last owner deletes the GL objects.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 // Reading an image's pixels back and saving them as PNG.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 #include <cstdio>
 

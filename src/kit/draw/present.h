@@ -2,7 +2,7 @@
 // that the composition can be checked in a framebuffer of any size.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 // Draws the back buffer into the framebuffer (0: the window's) of that size
 // as the window shows it: black around it, centred at its aspect, scaled as

@@ -2,7 +2,7 @@
 // applying the current tint, blend parameter and target.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 #include "kit/draw/images.h"
 #include "kit/draw/sprite_batch.h"

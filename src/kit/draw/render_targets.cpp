@@ -1,5 +1,5 @@
 // Choosing, clearing and clipping the draw target.
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 #include "kit/draw/draw_state.h"
 #include "kit/draw/images.h"

@@ -107,9 +107,9 @@ GLuint Link(const std::string& vertexSource, const std::string& fragmentSource) 
 
 }  // namespace
 
-// Desktop OpenGL 3.3 core. (A GLSL ES 3.00 build puts "#version 300 es" and
-// its precision lines here; the bodies are written for both.)
-const char* ShaderPrelude() { return "#version 330 core\n"; }
+// That of the GL in use (gl_api.h): desktop OpenGL 3.3 core, or GLSL ES 3.00
+// with its default precisions; the bodies are written for both.
+const char* ShaderPrelude() { return kShaderPrelude; }
 
 GLuint LinkShaderProgram(const char* vertexSource, const char* fragmentSource) {
     return Link(std::string(ShaderPrelude()) + vertexSource, std::string(ShaderPrelude()) + fragmentSource);

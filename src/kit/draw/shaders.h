@@ -2,7 +2,7 @@
 // whole draw call shares (see shaders.cpp), so no pixel asks about it.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 // What a draw call's quads have in common, beyond their vertices.
 enum SpriteOutput {
@@ -35,5 +35,6 @@ bool BuildSpriteProgram(const SpriteVariant& variant, SpriteProgram* out);  // f
 // The version and precision lines every shader source starts with.
 const char* ShaderPrelude();
 
-// Compiles and links a program from GLSL sources; 0 on failure (logged).
+// Compiles and links a program from GLSL sources (without their version
+// line, which kShaderPrelude supplies); 0 on failure (logged).
 GLuint LinkShaderProgram(const char* vertexSource, const char* fragmentSource);

@@ -7,7 +7,7 @@
 // where quads overlap.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The 3D state operations: camera, fog, alpha test and depth test.
 #include <algorithm>
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 #include "kit/draw/draw_state.h"
 #include "kit/render3d/model_queue.h"

@@ -2,7 +2,7 @@
 // settings its next draw uses.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 #include <memory>
 #include <vector>

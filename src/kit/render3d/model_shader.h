@@ -1,7 +1,7 @@
 // The shader program of every 3D draw: models (instanced) and polygons.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 struct ModelProgram {
     GLuint program = 0;

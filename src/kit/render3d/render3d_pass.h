@@ -3,7 +3,7 @@
 // 2D runs set every state they rely on again, so a pass leaves GL as it is.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "kit/draw/gl_api.h"
 
 #include "kit/draw/gpu_texture.h"
 #include "kit/render3d/matrix3d.h"
