@@ -9,6 +9,10 @@
 #                  a long scripted game and a few monkey runs (own build folder)
 #   make sanitize-monkey  MONKEY_RUNS monkey runs (300 by default), MONKEY_JOBS
 #                  at a time, on the sanitizer build
+#   make web       the game for the browser: a page in build-web/page to serve
+#                  from any static file server (see the README)
+#   make web-test  the page in headless Chromium: a stage, pictures and a
+#                  desktop-recorded replay verified in the browser
 
 BUILD   ?= build
 RUN_DIR := $(BUILD)/run
@@ -47,8 +51,22 @@ SANITIZE_ENV := MESA_SHADER_CACHE_DISABLE=true \
 MONKEY_RUNS ?= 300
 MONKEY_JOBS ?= 4
 
+# The browser build: Debian's Emscripten; its libraries (SDL2, SDL2_image,
+# SDL2_ttf, FreeType, Ogg, Vorbis) fetched from Debian's source packages and
+# built once into WEB_CACHE (nothing is fetched once it holds them); the
+# game's generated data and fonts packaged beside the program.
+# Emscripten work-arounds: its cache is ours and not frozen (Debian ships it
+# frozen and empty), and its optimiser finds acorn through NODE_PATH.
+WEB_PACKAGES := emscripten dpkg-dev fontconfig
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium chromium-driver
+WEB_BUILD ?= build-web
+WEB_CACHE ?= $(CURDIR)/.web-cache
+WEB_JOBS  ?= 2
+WEB_FONT_FACES := IPAGothic
+WEB_ENV := EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs EM_CACHE=$(WEB_CACHE)/emcache WEB_JOBS=$(WEB_JOBS)
+
 .PHONY: play test deps build bench clean fuzz fuzz-deps install-packages sanitize sanitize-build sanitize-monkey \
-        install uninstall deb
+        install uninstall deb web web-deps web-test
 
 play: build
 	cd $(RUN_DIR) && ../orrandel
@@ -121,5 +139,22 @@ sanitize-monkey: sanitize-build
 	$(SANITIZE_ENV) FAILED_DIR=$(CURDIR)/$(SANITIZE_BUILD)/monkey-failed \
 	  tests/sanitize/monkey_runs.sh $(SANITIZE_BUILD)/orrandel-headless $(SANITIZE_BUILD)/run $(MONKEY_RUNS) $(MONKEY_JOBS)
 
+web-deps:
+	@$(MAKE) --no-print-directory install-packages NEEDED="$(WEB_PACKAGES)"
+
+web: build web-deps
+	$(WEB_ENV) web/build-deps.sh $(WEB_CACHE)
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DORRANDEL_WEB_PREFIX=$(WEB_CACHE)/prefix -DORRANDEL_WEB_DATA=$(CURDIR)/$(BUILD)/run \
+	  -DORRANDEL_WEB_FONTS="$$(for f in $(WEB_FONT_FACES); do printf '%s=%s;' $$f "$$(fc-match -f '%{file}' $$f)"; done)"
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(WEB_JOBS)
+	@echo "The page: $(WEB_BUILD)/page ($$(du -sh --apparent-size $(WEB_BUILD)/page | cut -f1)); serve it with e.g." \
+	  "python3 -m http.server -d $(WEB_BUILD)/page 8000"
+
+web-test: web
+	@$(MAKE) --no-print-directory install-packages NEEDED="$(WEB_TEST_PACKAGES)"
+	python3 web/test/browser_test.py --page $(WEB_BUILD)/page --runner $(BUILD)/orrandel-headless \
+	  --run-dir $(BUILD)/run --out $(WEB_BUILD)/browser-test
+
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)

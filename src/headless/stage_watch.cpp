@@ -1,6 +1,6 @@
 #include "headless/stage_watch.h"
 
-#include <bit>
+#include <cstring>
 
 #include "app/scene.h"
 #include "bosses/framework/boss.h"
@@ -17,7 +17,11 @@ struct Fnv1a {
     void Add(uint32_t word) {
         for (int shift = 0; shift < 32; shift += 8) h = (h ^ ((word >> shift) & 0xFFu)) * 16777619u;
     }
-    void Add(float value) { Add(std::bit_cast<uint32_t>(value)); }
+    void Add(float value) {
+        uint32_t bits;  // (std::bit_cast is missing from the browser build's library)
+        std::memcpy(&bits, &value, sizeof bits);
+        Add(bits);
+    }
 };
 
 }  // namespace

@@ -137,8 +137,10 @@ int RunReplayVerification(const HeadlessOptions& options) {
     const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
     SetReplayPlaybackFile(ec ? file : absolute.string());
 
+#ifndef __EMSCRIPTEN__  // the browser's page (its test hook) has its one canvas
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+#endif
     KitOptions kit;
     kit.headless = true;
     kit.virtualClock = !options.realtime;

@@ -54,7 +54,9 @@ int KitStart() {
     if (g_started) return 0;
     const KitOptions& options = GetKitOptions();
     if (options.singleInstance && !AcquireInstanceLock()) return -1;
+#ifndef __EMSCRIPTEN__  // the browser has its one canvas, drawn into unseen just the same
     if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#endif
     g_closing = false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         ReleaseInstanceLock();
