@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "kit/kit.h"
 #include "kit/system/file_read.h"
 
 namespace {
@@ -140,5 +141,6 @@ bool WriteFileReplacing(const std::string& nativePath, std::string_view data) {
         std::remove(temp.c_str());
         return false;
     }
+    SyncStoredFiles();
     return true;
 }

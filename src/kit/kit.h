@@ -300,6 +300,11 @@ int ClaimInstance();
 // one adds its lines to the log of the copy that runs.
 void LogLine(std::string_view sjisText);
 
+// After the game has stored a file (written and renamed into place): makes
+// it last where that takes a step of its own (the browser page's storage);
+// nothing on the desktop, where the file is on disk once written.
+void SyncStoredFiles();
+
 enum KitMessageKind { kMessageWarning, kMessageInfo, kMessageQuestion };
 // Returns 1 for OK / Yes, 0 for No. Without message boxes: questions answer
 // No and the text goes to the log.

@@ -55,18 +55,13 @@
     console.log(text);
   }
 
-  // The replay files the player has, newest slot names first in the list.
-  function replayFolders() { return [kPlayerFolder + '/rpy', '/data/rpy']; }
+  // The replay files the player has, by slot.
+  const kReplayFolder = kPlayerFolder + '/rpy';
   function listReplays() {
-    const seen = new Map();
-    for (const folder of replayFolders()) {
-      let names = [];
-      try { names = FS.readdir(folder); } catch (e) { continue; }
-      for (const name of names)
-        if (/\.rpy$/.test(name) && !seen.has(name)) seen.set(name, folder + '/' + name);
-    }
+    let names = [];
+    try { names = FS.readdir(kReplayFolder); } catch (e) { /* no replay saved yet */ }
     replaySelect.innerHTML = '';
-    const entries = [...seen.entries()].sort();
+    const entries = names.filter(n => /^tamvel_replay\d\d\.rpy$/.test(n)).sort().map(n => [n, kReplayFolder + '/' + n]);
     if (entries.length === 0) replaySelect.add(new Option('（なし）', ''));
     for (const [name, path] of entries) replaySelect.add(new Option(name, path));
     downloadButton.disabled = entries.length === 0;
@@ -92,7 +87,7 @@
     const slot = /^tamvel_replay(0[1-9]|1[0-5])\.rpy$/.exec(file.name);
     if (!slot) { say('リプレイのファイル名は tamvel_replay01.rpy ～ tamvel_replay15.rpy です'); return; }
     const bytes = new Uint8Array(await file.arrayBuffer());
-    const folder = replayFolders()[0];
+    const folder = kReplayFolder;
     try { FS.mkdir(folder); } catch (e) { /* already there */ }
     FS.writeFile(folder + '/' + file.name + '.tmp', bytes);
     FS.rename(folder + '/' + file.name + '.tmp', folder + '/' + file.name);
