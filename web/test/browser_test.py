@@ -320,14 +320,22 @@ def main():
         time.sleep(1.5)
         browser.element_screenshot("#canvas", os.path.join(out, "live_title.png"))
         note("frames per second at the title: %d" % browser.run("return orrandel.fps;"))
-        # Each menu is given a while to slide in before its key.
+        # Each menu is given a while to slide in before its key; the last key
+        # (the character) is pressed again until the stage shows, so a busy
+        # machine that drops a press only costs a retry.
         browser.press("z")                 # Game Start
         time.sleep(2.0)
         browser.press("down", times=3)     # Overdrive
         browser.press("z")
         time.sleep(2.0)
         browser.element_screenshot("#canvas", os.path.join(out, "live_character.png"))
-        browser.press("z")                 # Tessaly
+        for _ in range(8):
+            browser.press("z")             # Tessaly
+            try:
+                browser.wait_for("orrandel.shown === 'play'", 4)
+                break
+            except TimeoutError:
+                pass
         reach("orrandel.shown === 'play'", 60, "stage 1")
         time.sleep(10)
         fps = browser.run("return orrandel.fps;")
