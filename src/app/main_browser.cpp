@@ -1,12 +1,11 @@
 // The game in the browser. The page starts it after a click (browsers let a
 // page make sound only after a gesture), with the generated data preloaded
 // under /data and the player's folder /save read back from the browser's
-// storage (the kit's paths put the player's files there). With "--verify-replay FILE [--fixture NAME]..." from the page
+// storage: the layout of an installed game, with those two folders. With "--verify-replay FILE [--fixture NAME]..." from the page
 // it plays a saved replay back and checks it, exactly as the headless
 // runner's option of that name does, and prints the same verdict: the
 // browser test compares it with the desktop's.
 #include <emscripten.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cinttypes>
@@ -20,11 +19,13 @@
 #include "headless/situation.h"
 #include "headless/verify_replay.h"
 #include "kit/kit.h"
+#include "kit/system/paths.h"
 #include "objects/tasks/game_math.h"
 
 namespace {
 
 constexpr const char* kDataFolder = "/data";
+constexpr const char* kPlayerFolder = "/save";  // kept in IndexedDB by the page
 
 // What the game shows, by the names the headless runner's scripts wait for;
 // "" for anything else.
@@ -54,9 +55,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orrandel: no game data in %s\n", kDataFolder);
         return -1;
     }
-    // The player's "dat" folder: its files sit beside the game's data in the
-    // stored names, so it is made here rather than by the first writer.
-    mkdir("/save/dat", 0755);
+    SetStorageLayout(StorageLayout{kDataFolder, kPlayerFolder});
     if (argc > 1) {
         HeadlessOptions options;
         std::string error;
