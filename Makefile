@@ -62,7 +62,9 @@ WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium chromium-driver
 WEB_BUILD ?= build-web
 WEB_CACHE ?= $(CURDIR)/.web-cache
 WEB_JOBS  ?= 2
-WEB_FONT_FACES := IPAGothic
+# The faces the game asks for (src/app/language_resources.cpp): the page
+# carries the files fontconfig picks for them here.
+WEB_FONT_FACES := IPAGothic Lato:style=Semibold
 WEB_ENV := EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs EM_CACHE=$(WEB_CACHE)/emcache WEB_JOBS=$(WEB_JOBS)
 
 .PHONY: play test deps build bench clean fuzz fuzz-deps install-packages sanitize sanitize-build sanitize-monkey \
@@ -146,7 +148,7 @@ web: build web-deps
 	$(WEB_ENV) web/build-deps.sh $(WEB_CACHE)
 	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DORRANDEL_WEB_PREFIX=$(WEB_CACHE)/prefix -DORRANDEL_WEB_DATA=$(CURDIR)/$(BUILD)/run \
-	  -DORRANDEL_WEB_FONTS="$$(for f in $(WEB_FONT_FACES); do printf '%s=%s;' $$f "$$(fc-match -f '%{file}' $$f)"; done)"
+	  -DORRANDEL_WEB_FONTS="$$(for f in $(WEB_FONT_FACES); do printf '%s|%s;' $$f "$$(fc-match -f '%{file}' $$f)"; done)"
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(WEB_JOBS)
 	@echo "The page: $(WEB_BUILD)/page ($$(du -sh --apparent-size $(WEB_BUILD)/page | cut -f1)); serve it with e.g." \
 	  "python3 -m http.server -d $(WEB_BUILD)/page 8000"

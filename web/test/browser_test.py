@@ -132,8 +132,14 @@ def recording_script():
     return "\n".join(lines) + "\n"
 
 
+# The page's language comes from the browser's (English here, as Chromium is
+# started with it); the desktop's from the locale: the same for both.
+DESKTOP_ENV = dict(os.environ, LANG="en_US.UTF-8", LC_ALL="", LC_MESSAGES="")
+
+
 def run_desktop(runner, folder, args, timeout=600):
-    done = subprocess.run([runner] + args, cwd=folder, capture_output=True, text=True, timeout=timeout)
+    done = subprocess.run([runner] + args, cwd=folder, capture_output=True, text=True, timeout=timeout,
+                          env=DESKTOP_ENV)
     return done.returncode, (done.stdout + done.stderr).strip()
 
 
@@ -263,7 +269,7 @@ def main():
             text = "\n".join(lines)
             if code not in (0, 1):
                 try:
-                    log = base64.b64decode(browser.run("return orrandel.fileBase64('/data/log.txt');")).decode(
+                    log = base64.b64decode(browser.run("return orrandel.fileBase64('/save/log.txt');")).decode(
                         "utf-8", "replace")
                 except RuntimeError:
                     log = "(no log)"

@@ -46,7 +46,7 @@ class Browser:
         args = ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                 "--user-data-dir=" + os.path.join(self.profile, "profile"),
-                "--window-size=%d,%d" % (width, height),
+                "--window-size=%d,%d" % (width, height), "--lang=en-US",
                 # Software WebGL 2, and sound allowed without a real gesture.
                 "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--autoplay-policy=no-user-gesture-required"]

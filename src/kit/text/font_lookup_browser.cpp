@@ -1,19 +1,30 @@
 // The page carries the fonts the desktop's fontconfig chose for the game's
-// faces, as /fonts/FACE.ttf (or .otf, .ttc); an unknown face gets any of them.
+// faces, as /fonts/FACE.ttf (or .otf, .ttc) with every character of the face
+// name but letters and digits made '_' (web/package-data.sh); an unknown face
+// gets any of them.
 #include <filesystem>
 #include <system_error>
 
 #include "kit/text/font_lookup.h"
 
 namespace {
+
 constexpr const char* kFontFolder = "/fonts";
+
+std::string FileNameFor(const std::string& face) {
+    std::string name = face;
+    for (char& c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) c = '_';
+    return name;
 }
+
+}  // namespace
 
 bool FindFontFile(const std::string& utf8Face, std::string* file, int* index) {
     namespace fs = std::filesystem;
     std::error_code ec;
     for (const char* extension : {".ttf", ".otf", ".ttc"}) {
-        const fs::path named = fs::path(kFontFolder) / (utf8Face + extension);
+        const fs::path named = fs::path(kFontFolder) / (FileNameFor(utf8Face) + extension);
         if (!utf8Face.empty() && fs::is_regular_file(named, ec)) {
             *file = named.string();
             *index = 0;
