@@ -85,10 +85,10 @@ struct GenResult {
 };
 
 // Runs the built generator for one step ("text" or "packs").
-inline GenResult RunGenerator(const fs::path& content, const fs::path& out, const std::string& step) {
+// The generator with these arguments (already quoted where needed).
+inline GenResult RunGeneratorWith(const std::string& arguments) {
     fs::path gen = BuildDir() / "orrandel-gen";
-    std::string command = "'" + gen.string() + "' --content '" + content.string() + "' --out '" + out.string() +
-                          "' --only " + step + " 2>&1";
+    std::string command = "'" + gen.string() + "' " + arguments + " 2>&1";
     GenResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -98,6 +98,10 @@ inline GenResult RunGenerator(const fs::path& content, const fs::path& out, cons
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+inline GenResult RunGenerator(const fs::path& content, const fs::path& out, const std::string& step) {
+    return RunGeneratorWith("--content '" + content.string() + "' --out '" + out.string() + "' --only " + step);
 }
 
 }  // namespace content_test

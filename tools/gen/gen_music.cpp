@@ -8,15 +8,20 @@
 #include <vector>
 
 #include "generator.h"
+#include "music_compose.h"
 #include "music_tracks.h"
 #include "ogg_writer.h"
 
 namespace {
-constexpr float kMusicQuality = 0.3f;
+constexpr float kMusicQuality = 0.5f;
 }
 
 bool GenerateMusic(const GenContext& ctx) {
     const std::vector<Song> songs = ComposeSongs();
+    if (!CompositionErrors().empty()) {
+        for (const std::string& e : CompositionErrors()) std::fprintf(stderr, "orrandel-gen: music: %s\n", e.c_str());
+        return false;
+    }
     std::vector<std::string> encoded(songs.size());
     std::atomic<size_t> next{0};
     auto worker = [&] {
@@ -34,4 +39,11 @@ bool GenerateMusic(const GenContext& ctx) {
         if (!WriteOutputFile(ctx, songs[i].file, encoded[i])) return false;
     }
     return true;
+}
+
+bool DescribeMusic() {
+    const std::vector<Song> songs = ComposeSongs();
+    for (const Song& song : songs) std::fputs(DescribeSong(song).c_str(), stdout);
+    for (const std::string& e : CompositionErrors()) std::fprintf(stderr, "orrandel-gen: music: %s\n", e.c_str());
+    return CompositionErrors().empty();
 }

@@ -24,6 +24,8 @@ bool GeneratePacks(const GenContext& ctx);     // the four scrambled data packs
 bool GeneratePictures(const GenContext& ctx);  // img\*, dat\caution.png, model\particles.bmp
 bool GenerateSounds(const GenContext& ctx);    // the sound effects
 bool GenerateMusic(const GenContext& ctx);     // the five music tracks
+// Prints each track's sections, lengths and keys (--describe-music).
+bool DescribeMusic();
 bool GenerateModels(const GenContext& ctx);    // model_base\*, model_object\* and their textures
 bool GenerateSpellNames(const GenContext& ctx);  // dat\spellname.txt
 bool GenerateEnding(const GenContext& ctx);      // dat\ending_story1..3.dat, dat\ending_credit.dat

@@ -1,5 +1,6 @@
 // orrandel-gen --content DIR --out DIR [--contact-sheets] [--icons DIR] [--list FILE]
 //              [--only text|packs|pictures|sounds|music|models|spellnames|ending]
+// orrandel-gen --describe-music
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -53,12 +54,15 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--icons") && i + 1 < argc) ctx.icons = argv[++i];
         else if (!std::strcmp(argv[i], "--list") && i + 1 < argc) listFile = argv[++i];
         else if (!std::strcmp(argv[i], "--contact-sheets")) ctx.contactSheets = true;
+        else if (!std::strcmp(argv[i], "--describe-music")) return DescribeMusic() ? 0 : 1;
         else {
             std::fprintf(stderr,
                          "usage: orrandel-gen --content DIR --out DIR [--contact-sheets] [--icons DIR] "
                          "[--list FILE] [--only text|packs|pictures|sounds|music|models|spellnames|ending]\n"
+                         "       orrandel-gen --describe-music\n"
                          "  --icons DIR  also write the desktop icons (hicolor sizes) into DIR\n"
-                         "  --list FILE  write the names of the game's files, one a line, into FILE\n");
+                         "  --list FILE  write the names of the game's files, one a line, into FILE\n"
+                         "  --describe-music  print each track's sections, lengths and keys\n");
             return 2;
         }
     }

@@ -1,7 +1,13 @@
+// Rendering a song: every note through its instrument into a stem, echo
+// and a shared room per part, the body folded into a seamless loop, the
+// whole levelled and its peaks rounded off.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
+#include "loudness.h"
 #include "music_instruments.h"
 #include "music_score.h"
 #include "ogg_writer.h"
@@ -21,11 +27,8 @@ StereoBuffer RenderPart(const std::vector<Note>& notes, const Song& song, uint32
     const double beatSeconds = BeatSeconds(song);
     constexpr int kInstruments = static_cast<int>(Instrument::kCount);
     std::array<MonoBuffer, kInstruments> stems;
-    std::array<SynthRandom, kInstruments> randoms = {
-        SynthRandom(partSeed + 1), SynthRandom(partSeed + 2),  SynthRandom(partSeed + 3),
-        SynthRandom(partSeed + 4), SynthRandom(partSeed + 5),  SynthRandom(partSeed + 6),
-        SynthRandom(partSeed + 7), SynthRandom(partSeed + 8),  SynthRandom(partSeed + 9),
-        SynthRandom(partSeed + 10), SynthRandom(partSeed + 11), SynthRandom(partSeed + 12)};
+    std::vector<SynthRandom> randoms;
+    for (int i = 0; i < kInstruments; ++i) randoms.emplace_back(partSeed + 1 + static_cast<uint32_t>(i));
     for (const Note& note : notes) {
         const int index = static_cast<int>(note.instrument);
         AddTone(stems[index], InstrumentTone(note, note.beat * beatSeconds, beatSeconds), randoms[index]);
@@ -57,6 +60,20 @@ void FoldInto(MonoBuffer& channel, size_t period) {
     if (channel.size() < period) channel.resize(period, 0.0f);
     for (size_t i = period; i < channel.size(); ++i) channel[i % period] += channel[i];
     channel.resize(period);
+}
+
+// Levels the track so that its loop sounds at `loudnessDb` (K-weighted
+// RMS), then rounds off the few peaks above -6 dBFS so that none passes
+// -3 dBFS. The curve has no memory, so the loop's seam stays seamless.
+void Master(std::vector<float>& interleaved, size_t introFrames, double loudnessDb) {
+    const std::vector<float> body(interleaved.begin() + static_cast<long>(2 * introFrames), interleaved.end());
+    const double measured = loudness::Measure(body, 2).weightedRmsDb;
+    const float gain = static_cast<float>(std::pow(10.0, (loudnessDb - measured) / 20.0));
+    constexpr float knee = 0.5f, ceiling = 0.708f, range = ceiling - knee;
+    for (float& s : interleaved) {
+        const float x = s * gain, a = std::fabs(x);
+        s = a <= knee ? x : std::copysign(knee + range * std::tanh((a - knee) / range), x);
+    }
 }
 
 }  // namespace
@@ -96,6 +113,26 @@ std::vector<float> RenderSong(const Song& song) {
     std::copy(body.right.begin(), body.right.end(), out.right.begin() + static_cast<long>(introLength));
 
     std::vector<float> interleaved = out.Interleaved();
-    NormalizePeak(interleaved, 0.89f);
+    Master(interleaved, introLength, song.loudnessDb);
     return interleaved;
+}
+
+std::string DescribeSong(const Song& song) {
+    std::ostringstream out;
+    const double bar = 4.0 * BeatSeconds(song);
+    out.setf(std::ios::fixed);
+    out.precision(1);
+    out << song.file << ": " << song.title << "\n  " << 60.0 / BeatSeconds(song) << " bpm, intro "
+        << song.loopMs / 1000.0 << " s, loop " << song.bodyBars << " bars = " << song.bodyBars * bar << " s\n";
+    std::string key;
+    for (const Section& s : song.sections) {
+        const double from = (s.intro ? 0.0 : song.loopMs / 1000.0) + s.bar * bar;
+        out << "  " << (s.intro ? "intro " : "loop  ") << std::setw(8) << std::left << s.name << std::right
+            << " bar " << std::setw(4) << s.bar << ", " << std::setw(4) << s.bars << " bars, " << std::setw(5)
+            << s.bars * bar << " s, from " << std::setw(5) << from << " s, " << s.key;
+        if (!key.empty() && s.key != key) out << "  (key change from " << key << ")";
+        out << "\n";
+        key = s.key;
+    }
+    return out.str();
 }

@@ -2,10 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ogg_writer.h"
 
 double MidiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+
+double SineOfTurns(double turns) {
+    constexpr int kSize = 4096;
+    static const std::vector<double> table = [] {
+        std::vector<double> t(kSize + 1);
+        for (int i = 0; i <= kSize; ++i) t[static_cast<size_t>(i)] = std::sin(kTwoPi * i / kSize);
+        return t;
+    }();
+    const double x = (turns - std::floor(turns)) * kSize;
+    const int i = static_cast<int>(x);
+    const double f = x - i;
+    return table[static_cast<size_t>(i)] + (table[static_cast<size_t>(i) + 1] - table[static_cast<size_t>(i)]) * f;
+}
 
 namespace {
 
@@ -37,7 +51,7 @@ float Oscillator(Wave wave, double phase, double increment, SynthRandom& random)
     phase -= std::floor(phase);
     switch (wave) {
     case Wave::kSine:
-        return static_cast<float>(std::sin(kTwoPi * phase));
+        return static_cast<float>(SineOfTurns(phase));
     case Wave::kTriangle:
         return static_cast<float>(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
     case Wave::kSaw:

@@ -29,6 +29,11 @@ enum class Wave { kSine, kTriangle, kSaw, kSquare, kPulse25, kNoise };
 
 double MidiToHz(double note);
 
+// sin(2 pi turns) from a table with linear interpolation (error below 1e-6):
+// the synthesizer calls it for every sample of every sine, vibrato and FM
+// operator, where the library's sine dominated the generator's time.
+double SineOfTurns(double turns);
+
 // One sample of the wave at phase (0..1) advancing by increment per sample;
 // saw and pulse use polyBLEP so high notes do not alias into hiss.
 float Oscillator(Wave wave, double phase, double increment, SynthRandom& random);

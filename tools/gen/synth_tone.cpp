@@ -28,11 +28,11 @@ void AddTone(std::vector<float>& out, const ToneSpec& s, SynthRandom& random) {
         double hz = glideHz;
         if (t < glide) glideHz *= glideStep;
         if (s.vibratoHz > 0.0)  // cents to a ratio, linearised: vibrato is at most a few dozen cents
-            hz *= 1.0 + 0.000577623 * s.vibratoCents * std::sin(kTwoPi * s.vibratoHz * t) * std::min(t / 0.15, 1.0);
+            hz *= 1.0 + 0.000577623 * s.vibratoCents * SineOfTurns(s.vibratoHz * t) * std::min(t / 0.15, 1.0);
         const double inc = hz / kSampleRate;
         float v;
         if (s.fmIndex > 0.0) {
-            v = static_cast<float>(std::sin(kTwoPi * phase + fmIndex * std::sin(kTwoPi * modPhase)));
+            v = static_cast<float>(SineOfTurns(phase + fmIndex * SineOfTurns(modPhase) / kTwoPi));
             fmIndex *= fmStep;
             modPhase += inc * s.fmRatio;
             modPhase -= std::floor(modPhase);
@@ -71,7 +71,7 @@ void AddTone(std::vector<float>& out, const ToneSpec& s, SynthRandom& random) {
             const double r = s.release > 0.0 ? 1.0 - (t - s.length) / s.release : 0.0;
             gain = r > 0.0 ? level * r * r : 0.0;
         }
-        if (s.tremoloDepth > 0.0) gain *= 1.0 - s.tremoloDepth * (0.5 + 0.5 * std::sin(kTwoPi * s.tremoloHz * t));
+        if (s.tremoloDepth > 0.0) gain *= 1.0 - s.tremoloDepth * (0.5 + 0.5 * SineOfTurns(s.tremoloHz * t));
         out[first + i] += static_cast<float>(v * gain * s.gain);
     }
 }
