@@ -23,6 +23,7 @@ struct Track {
 
 const Track kTracks[] = {
     {"opening.ogg", 1000}, {"stage1.ogg", 14164}, {"boss1.ogg", 1680}, {"stage2.ogg", 34778}, {"boss2.ogg", 11316},
+    {"result.ogg", 3000},
 };
 
 // Mean bend |x[i+1] - 2 x[i] + x[i-1]| of one channel over [from, to).

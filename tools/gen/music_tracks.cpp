@@ -1,3 +1,3 @@
 #include "music_tracks.h"
 
-std::vector<Song> ComposeSongs() { return {TitleTheme(), Stage1Theme(), Boss1Theme(), Stage2Theme(), Boss2Theme()}; }
+std::vector<Song> ComposeSongs() { return {TitleTheme(), Stage1Theme(), Boss1Theme(), Stage2Theme(), Boss2Theme(), ResultTheme()}; }

@@ -1,5 +1,6 @@
 // The game's music tracks, in the order of the game's track numbers: the
-// title, the two stages and their bosses. One source file each.
+// title, the two stages and their bosses, and the quiet piece after the run.
+// One source file each.
 #pragma once
 
 #include <vector>
@@ -11,5 +12,6 @@ Song Stage1Theme();
 Song Boss1Theme();
 Song Stage2Theme();
 Song Boss2Theme();
+Song ResultTheme();
 
 std::vector<Song> ComposeSongs();

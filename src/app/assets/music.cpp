@@ -31,6 +31,12 @@ void StopMusic(int track) {
     if (sound != -1 && IsSoundPlaying(sound)) StopSound(sound);
 }
 
+void FadeMusic(int track, int frame, int frames) {
+    if (frames <= 0) return;
+    const int percent = static_cast<int>((1.0 - static_cast<double>(frame) / frames) * GameConfig.bgmVolume);
+    if (percent > 0) SetMusicVolume(percent, track);
+}
+
 void SetMusicVolume(int percent, int track) {
     KitSound sound = TrackSound(track);
     if (sound != -1 && IsSoundPlaying(sound)) SetSoundVolume(percent * 255 / 100, sound);

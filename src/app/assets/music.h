@@ -7,3 +7,6 @@ void PlayMusic(int track, bool restart);
 void StopMusic(int track);
 // Changes the volume of a playing track (percent 0..100).
 void SetMusicVolume(int percent, int track);
+// A scene's leaving fades the track: at `frame` of `frames` its volume is
+// that much below the music volume (silent at the end).
+void FadeMusic(int track, int frame, int frames);

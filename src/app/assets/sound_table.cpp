@@ -5,7 +5,7 @@
 
 const MusicInfo kMusicTracks[kMusicTrackCount] = {
     {"audio\\opening.ogg", 1000}, {"audio\\stage1.ogg", 14164}, {"audio\\boss1.ogg", 1680},
-    {"audio\\stage2.ogg", 34778}, {"audio\\boss2.ogg", 11316},
+    {"audio\\stage2.ogg", 34778}, {"audio\\boss2.ogg", 11316}, {"audio\\result.ogg", 3000},
 };
 
 const char* const kSoundFiles[kSoundCount] = {
@@ -73,7 +73,7 @@ const char* const kSoundFiles[kSoundCount] = {
     "audio\\Item_Bomb.ogg",
 };
 
-KitSound MusicSounds[kMusicTrackCount] = {-1, -1, -1, -1, -1};
+KitSound MusicSounds[kMusicTrackCount] = {-1, -1, -1, -1, -1, -1};
 KitSound SoundEffects[kSoundCount] = {
     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
     -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,

@@ -4,7 +4,9 @@
 
 #include "kit/kit.h"
 
-enum MusicTrack { kMusicTitle, kMusicStage1, kMusicBoss1, kMusicStage2, kMusicBoss2, kMusicTrackCount };
+// The five tracks of the game's design, then the quiet piece after the run
+// (result, name entry, replay menu and records).
+enum MusicTrack { kMusicTitle, kMusicStage1, kMusicBoss1, kMusicStage2, kMusicBoss2, kMusicResult, kMusicTrackCount };
 
 // Effect slots in loading order. "audio\EShot_Spread2.ogg" fills two slots
 // (kSoundEShotSpread2 and kSoundEShotSpread2b), each with its own plays.

@@ -7,6 +7,8 @@
 #include "app/config.h"
 #include "app/input.h"
 #include "app/play_state.h"
+#include "app/assets/music.h"
+#include "app/assets/sound_table.h"
 #include "kit/kit.h"
 #include "kit/text/text_encoding.h"
 #include "records/ending/ending_text.h"
@@ -47,11 +49,14 @@ bool Scene_Ending::Init(uint8_t skipFrame) {
     Log("クレジットを読み込みました。\n");
     step = -1;
     NextStep();
+    // The title's theme comes back under the story and the credits.
+    PlayMusic(kMusicTitle, true);
     Log("エンディングの初期化を終了しました。\n");
     return true;
 }
 
 bool Scene_Ending::Finalize() {
+    StopMusic(kMusicTitle);
     Log("エンディング画面を終了しました。\n");
     return true;
 }
@@ -135,7 +140,10 @@ void Scene_Ending::StepCredits() {
 }
 
 int Scene_Ending::Update() {
-    if (subCounting != 0) return subFrames >= kEndingFadeOutFrames ? subCounting : kSceneStay;
+    if (subCounting != 0) {
+        FadeMusic(kMusicTitle, subFrames, kEndingFadeOutFrames);
+        return subFrames >= kEndingFadeOutFrames ? subCounting : kSceneStay;
+    }
 
     const bool fast = (PadBits.held & GameConfig.buttons[3]) != 0;
     const int32_t advance = fast ? 1 + kEndingFastExtra : 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/input.h"
+#include "app/assets/music.h"
 #include "app/assets/sound_effects.h"
 #include "kit/kit.h"
 #include "kit/text/text_encoding.h"
@@ -13,6 +14,7 @@ namespace {
 void Log(const char* utf8) { LogLine(Utf8ToSjis(utf8)); }
 
 constexpr int32_t kNormalItem = 2;  // the difficulty cursor rests on Normal
+constexpr int kLeaveFrames = 30;
 
 }  // namespace
 
@@ -28,16 +30,21 @@ bool Scene_Record::Init(uint8_t skipFrame) {
     characterCursor.enabled[2] = ScoreData.extraFlag ? 1 : 0;
     view = kRecordMenu;
     previousView = kRecordLeaving;
+    PlayMusic(kMusicResult, false);
     return true;
 }
 
 bool Scene_Record::Finalize() {
+    StopMusic(kMusicResult);
     Log("記録画面を終了しました。\n");
     return true;
 }
 
 int Scene_Record::Update() {
-    if (subCounting != 0) return subFrames > 30 ? kSceneTitle : kSceneStay;
+    if (subCounting != 0) {
+        FadeMusic(kMusicResult, subFrames, kLeaveFrames);
+        return subFrames > kLeaveFrames ? kSceneTitle : kSceneStay;
+    }
     if (lock > 0) {
         --lock;
         return kSceneStay;

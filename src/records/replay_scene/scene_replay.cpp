@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/play_state.h"
+#include "app/assets/music.h"
 #include "app/assets/sound_effects.h"
 #include "kit/kit.h"
 #include "kit/system/paths.h"
@@ -30,6 +31,7 @@ bool Scene_Replay::Init(uint8_t skipFrame) {
     if (viewing) StartWatching();
     else StartSaving();
     saved = 0;
+    PlayMusic(kMusicResult, false);  // left playing when it comes from the result
     Log("リプレイ画面の初期化を終了しました。\n");
     return true;
 }
@@ -43,6 +45,7 @@ bool Scene_Replay::Finalize() {
             std::filesystem::remove(NativePath(StageInputPath(s)), ec);
         }
     }
+    StopMusic(kMusicResult);
     Log("リプレイ画面を終了しました。\n");
     return true;
 }
@@ -122,7 +125,10 @@ void Scene_Replay::Leave() {
 }
 
 int Scene_Replay::Update() {
-    if (subCounting != 0) return subFrames > kReplayLeaveFrames ? subCounting : kSceneStay;
+    if (subCounting != 0) {
+        FadeMusic(kMusicResult, subFrames, kReplayLeaveFrames);
+        return subFrames > kReplayLeaveFrames ? subCounting : kSceneStay;
+    }
     const int32_t before = mode;
     switch (mode) {
         case kReplaySaveQuestion: UpdateQuestion(); break;

@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/input.h"
 #include "app/play_state.h"
+#include "app/assets/music.h"
 #include "app/assets/sound_effects.h"
 #include "kit/kit.h"
 #include "kit/text/text_encoding.h"
@@ -23,10 +24,13 @@ bool Scene_Result::Init(uint8_t skipFrame) {
     if (PlayState.playMode == 0)
         rank = RecordRank(PlayState.character, PlayState.difficulty, PlayState.scoreHigh, PlayState.scoreLow);
     mode = rank == kNoRank ? kResultShowing : kResultEntering;
+    // The quiet piece after the run; it goes on into the replay menu.
+    PlayMusic(kMusicResult, false);
     return true;
 }
 
 int Scene_Result::Update() {
+    if (subCounting != 0 && subCounting != kSceneReplay) FadeMusic(kMusicResult, subFrames, kResultFadeFrames);
     if (subFrames == 0 && frameCount >= kResultFadeFrames) {
         switch (mode) {
             case kResultShowing:
@@ -52,6 +56,7 @@ bool Scene_Result::Finalize() {
         const ScoreRecord record = MakeScoreRecord(entry.codes, PlayState.scoreHigh, PlayState.scoreLow, PlayState.stage);
         InsertRunRecord(PlayState.character, PlayState.difficulty, rank, record);  // a failed save is ignored
     }
+    if (subCounting != kSceneReplay) StopMusic(kMusicResult);
     Log("リザルト画面を終了しました。\n");
     return true;
 }
