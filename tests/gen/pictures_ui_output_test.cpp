@@ -107,6 +107,24 @@ TEST_F(UiPictures, EveryFileDecodesAndHoldsItsCells) {
     }
 }
 
+// The pictures with words come in English too, under en/: the same size as
+// the Japanese ones (the game cuts the same cells from both), other words.
+TEST_F(UiPictures, PicturesWithWordsHaveAnEnglishTwinOfTheSameSize) {
+    for (const char* file : {"dat/caution.png", "img/chars.png", "img/particles.png", "img/report_string.bmp",
+                             "img/titlelogo.png", "img/spell_result.png", "img/info_result.png",
+                             "img/stage_titlecall.png", "img/stage_titlecall2.png"}) {
+        SCOPED_TRACE(file);
+        Decoded japanese, english;
+        ASSERT_TRUE(Decode(first_ / file, japanese)) << IMG_GetError();
+        ASSERT_TRUE(Decode(first_ / "en" / file, english)) << IMG_GetError();
+        EXPECT_EQ(english.w, japanese.w);
+        EXPECT_EQ(english.h, japanese.h);
+        EXPECT_NE(english.rgba, japanese.rgba);
+    }
+    // Pictures without words have no twin.
+    EXPECT_FALSE(fs::exists(first_ / "en/img/title_back.png"));
+}
+
 TEST_F(UiPictures, PngKeepsAlphaAndBmpUsesBlackAsTransparent) {
     Decoded chars;
     ASSERT_TRUE(Decode(first_ / "img/chars.png", chars));

@@ -43,7 +43,7 @@ public:
         Dir() = pattern;
         namespace fs = std::filesystem;
         OldDir() = fs::current_path();
-        for (const char* sub : {"dat", "img", "model", "model_base", "model_object"})
+        for (const char* sub : {"dat", "img", "model", "model_base", "model_object", "en"})
             fs::copy(fs::path(run) / sub, fs::path(Dir()) / sub, fs::copy_options::recursive);
         fs::current_path(Dir());
 

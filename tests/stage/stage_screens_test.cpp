@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/language.h"
+#include "app/language_resources.h"
 #include "kit/system/paths.h"
 #include "stage_fixture.h"
 
@@ -14,8 +16,17 @@ struct Pixel {
     int r, g, b;
 };
 
-class StageScreens : public StageTest {
+// Each screen in both languages (the English shots as *_en.png).
+class StageScreens : public StageTest, public ::testing::WithParamInterface<uint8_t> {
 protected:
+    void SetUp() override {
+        ASSERT_EQ(SwitchLanguage(GetParam()), LanguageSwitch::kSwitched);
+        StageTest::SetUp();
+    }
+    void TearDown() override {
+        StageTest::TearDown();
+        SwitchLanguage(kLanguageJapanese);
+    }
     // Draws the frame into GameScreen and reads it back.
     void Shoot(const char* name) {
         stage->Draw();
@@ -23,7 +34,7 @@ protected:
         ASSERT_EQ(ReadImagePixels(GameScreen, &pixels, &w, &h), 0);
         ASSERT_EQ(w, kGameScreenWidth);
         if (const char* dir = std::getenv("ORRANDEL_STAGE_SHOTS"))
-            SaveImagePng(GameScreen, std::string(dir) + "/" + name + ".png");
+            SaveImagePng(GameScreen, std::string(dir) + "/" + name + (GetParam() ? "_en" : "") + ".png");
     }
     Pixel At(int x, int y) const {
         const size_t i = (size_t(y) * kGameScreenWidth + size_t(x)) * 4;
@@ -42,7 +53,7 @@ protected:
     std::string pixels;
 };
 
-TEST_F(StageScreens, FramedFieldBesideThePanel) {
+TEST_P(StageScreens, FramedFieldBesideThePanel) {
     Start();
     for (int i = 0; i < 130; ++i) Frame();  // past the fade-in
     Shoot("stage_play");
@@ -59,7 +70,7 @@ TEST_F(StageScreens, FramedFieldBesideThePanel) {
     EXPECT_LT(field.r + field.g + field.b, 30);
 }
 
-TEST_F(StageScreens, PauseMenuOverTheDarkenedField) {
+TEST_P(StageScreens, PauseMenuOverTheDarkenedField) {
     Start();
     for (int i = 0; i < 130; ++i) Frame();
     Press(kPause);
@@ -69,7 +80,7 @@ TEST_F(StageScreens, PauseMenuOverTheDarkenedField) {
     EXPECT_EQ(WhitePixels(414, 294, 600, 320), 0) << "the others grey";
 }
 
-TEST_F(StageScreens, ContinueOffer) {
+TEST_P(StageScreens, ContinueOffer) {
     Start();
     for (int i = 0; i < 130; ++i) Frame();
     PlayState.scoreLow = 12345678;
@@ -79,7 +90,7 @@ TEST_F(StageScreens, ContinueOffer) {
     EXPECT_GT(WhitePixels(414, 300, 600, 326), 30);
 }
 
-TEST_F(StageScreens, PracticeNameEntry) {
+TEST_P(StageScreens, PracticeNameEntry) {
     Start(1, 1);
     for (int i = 0; i < 130; ++i) Frame();
     PlayState.scoreLow = 1234567;
@@ -89,7 +100,7 @@ TEST_F(StageScreens, PracticeNameEntry) {
     EXPECT_GT(WhitePixels(414, 200, 600, 236), 30) << "New Record! and the prompt";
 }
 
-TEST_F(StageScreens, PracticeMenuAfterANewRecord) {
+TEST_P(StageScreens, PracticeMenuAfterANewRecord) {
     Start(1, 2);
     for (int i = 0; i < 130; ++i) Frame();
     PracticeRecord(PlayState.character, PlayState.difficulty, 2)->scoreLow = 10;
@@ -106,7 +117,7 @@ TEST_F(StageScreens, PracticeMenuAfterANewRecord) {
     EXPECT_GT(WhitePixels(414, 300, 600, 322), 30) << "the first item is selected";
 }
 
-TEST_F(StageScreens, TallyPanelInTheField) {
+TEST_P(StageScreens, TallyPanelInTheField) {
     Start();
     for (int i = 0; i < 130; ++i) Frame();
     PlayState.graze = 123;
@@ -117,6 +128,9 @@ TEST_F(StageScreens, TallyPanelInTheField) {
     Pixel panel = At(560, 150);
     EXPECT_GT(panel.r + panel.g + panel.b, 60) << "the panel lies over the black field";
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, StageScreens, ::testing::Values(kLanguageJapanese, kLanguageEnglish),
+                         [](const auto& info) { return std::string(info.param ? "English" : "Japanese"); });
 
 }  // namespace
 }  // namespace stagetest
