@@ -1,14 +1,17 @@
 #include "app/input.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/config.h"
 #include "app/play_state.h"
 #include "kit/kit.h"
+#include "kit/text/text_encoding.h"
 
 PadBitsState PadBits;
 int32_t StickX = 0, StickY = 0;
 int32_t MenuDirection = 5;
+bool WindowFocusLost = false;
 
 namespace {
 
@@ -21,13 +24,15 @@ int32_t repeatCounter = 0;
 
 void ResetInput() {
     PadBits = {};
+    WindowFocusLost = false;
     StickX = StickY = 0;
     MenuDirection = 5;
     repeatWaiting = false;
     repeatCounter = 0;
 }
 
-void UpdateInput(uint32_t pad, int analogX, int analogY) {
+void UpdateInput(uint32_t pad, int analogX, int analogY, bool focusLost) {
+    WindowFocusLost = focusLost;
     uint32_t previous = PadBits.held;
     PadBits.held = pad;
     PadBits.pressed = pad & ~previous;
@@ -63,10 +68,21 @@ void UpdateInput(uint32_t pad, int analogX, int analogY) {
     }
 }
 
+void NotePadInUse(const char* utf8Name) {
+    // Only a change allocates: the name is the same frame after frame.
+    static std::string& inUse = *new std::string;
+    if (inUse == utf8Name) return;
+    if (!inUse.empty()) LogLine(Utf8ToSjis("ゲームパッド「" + inUse + "」が外されました。\n"));
+    inUse = utf8Name;
+    if (!inUse.empty()) LogLine(Utf8ToSjis("ゲームパッド「" + inUse + "」を使います。\n"));
+}
+
 void ReadInput() {
     int x = 0, y = 0;
     if (GetPadAnalog(&x, &y) != 0) x = y = 0;
-    UpdateInput(GetPadState(), x, y);
+    const uint32_t pad = GetPadState();
+    NotePadInUse(GetPadName());
+    UpdateInput(pad, x, y, TakeFocusLost());
 }
 
 uint8_t MakeButtons(uint32_t pad) {

@@ -14,11 +14,16 @@ struct PadBitsState {
 extern PadBitsState PadBits;
 extern int32_t StickX, StickY;  // -127..127, directions folded in, y down
 extern int32_t MenuDirection;   // numeric-keypad direction 1..9 with auto-repeat, 5 none
+// The window lost the keyboard focus since the previous read: play pauses
+// as for the pause key (the stage decides when).
+extern bool WindowFocusLost;
 
 // Once per frame, before the scene's Update.
 void ReadInput();
 // ReadInput's work for a given device state (analog x, y in -1000..1000).
-void UpdateInput(uint32_t pad, int analogX, int analogY);
+void UpdateInput(uint32_t pad, int analogX, int analogY, bool focusLost = false);
+// Logs which controller is joypad 1 when that changes (UTF-8 name, "" for none).
+void NotePadInUse(const char* utf8Name);
 // Back to nothing held and no repeat running.
 void ResetInput();
 

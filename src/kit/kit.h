@@ -81,6 +81,9 @@ bool VsyncOn();  // the setting
 // Non-zero once the window has been asked to close (or RequestClose was called).
 int PumpMessages();
 void RequestClose();
+// True once after the window lost the keyboard focus (another window took
+// it, the desktop switched away): the game pauses play then.
+bool TakeFocusLost();
 
 // ---------------------------------------------------------------------------
 // Clock
@@ -189,8 +192,13 @@ enum PadBit : uint32_t {
     kPadA = 0x10, kPadB = 0x20, kPadC = 0x40, kPadX = 0x80, kPadY = 0x100,
     kPadZ = 0x200, kPadL = 0x400, kPadR = 0x800, kPadE = 0x1000, kPadM = 0x2000,
 };
+// Joypad 1 is the first game controller found; one plugged in while the
+// game runs is used at once, and an unplugged one gives way to the next.
 uint32_t GetPadState();                  // keyboard and joypad 1
 int GetPadAnalog(int* x, int* y);        // joypad 1 left stick, -1000..1000 each
+// The name of the controller that is joypad 1 (UTF-8), "" when there is none
+// (and while the override replaces the devices); valid until the next call.
+const char* GetPadName();
 // Scripted input (headless runner): while set, replaces the devices.
 void SetPadOverride(bool enabled, uint32_t bits = 0, int x = 0, int y = 0);
 

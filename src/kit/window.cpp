@@ -24,6 +24,7 @@ namespace {
 std::string g_title = "Orrandel";
 bool g_started = false;
 bool g_closing = false;
+bool g_focusLost = false;
 bool g_ownsVideo = false;
 SDL_Surface* g_icon = nullptr;  // kept for a window opened later
 
@@ -58,6 +59,7 @@ int KitStart() {
     if (options.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 #endif
     g_closing = false;
+    g_focusLost = false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         ReleaseInstanceLock();
         return -1;
@@ -115,6 +117,8 @@ int PumpMessages() {
             if (event.type == SDL_QUIT ||
                 (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
                 g_closing = true;
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                g_focusLost = true;
             if (event.type == SDL_KEYDOWN && IsFullScreenKey(event.key)) ToggleFullScreen();
         }
     }
@@ -122,3 +126,9 @@ int PumpMessages() {
 }
 
 void RequestClose() { g_closing = true; }
+
+bool TakeFocusLost() {
+    const bool lost = g_focusLost;
+    g_focusLost = false;
+    return lost;
+}

@@ -1,5 +1,6 @@
-// The stage's per-frame input: the pause key, then the frame's buttons and
-// stick, recorded (or played back) only while play runs.
+// The stage's per-frame input: the pause key (and the window's focus), then
+// the frame's buttons and stick, recorded (or played back) only while play
+// runs.
 #include "app/config.h"
 #include "app/play_state.h"
 #include "stage/scene_stage.h"
@@ -17,6 +18,10 @@ void Scene_Stage::TogglePause() {
 
 void Scene_Stage::ReadStageInput() {
     if (PadBits.pressed & GameConfig.buttons[4]) TogglePause();
+    // A player who looks away (another window took the focus) finds play
+    // paused, as the pause key would have it. A replay plays on: nobody
+    // plays it, and a pause is nothing its record holds.
+    if (WindowFocusLost && state == kStagePlaying && PlayState.playMode != 2) TogglePause();
     const bool play = IsPlayState(state);
     const uint8_t previous = play ? lastPlayButtons : input.buttons;
     const bool replaying = PlayState.playMode == 2 && play;

@@ -77,6 +77,14 @@ int GetPadAnalog(int* x, int* y) {
     return 0;
 }
 
+const char* GetPadName() {
+    if (g_override.enabled) return "";
+    SDL_GameController* controller = Controller();
+    if (!controller) return "";
+    const char* name = SDL_GameControllerName(controller);
+    return name && *name ? name : "?";
+}
+
 void SetPadOverride(bool enabled, uint32_t bits, int x, int y) {
     g_override.enabled = enabled;
     g_override.bits = bits;
