@@ -23,6 +23,8 @@ void Scene_Base::ResetLoopFields(uint8_t skipFrame) {
     lateFrames = 0;
     skipEnabled = skipFrame;
     drawThisFrame = 1;
+    framesThisPicture = 0;
+    framesLastPicture = 1;
 }
 
 namespace {
@@ -56,51 +58,82 @@ void PresentGameScreen(Scene_Base& scene) {
     FlipScreen();
 }
 
+// Frame skipping: a picture that starts more than a period behind is left
+// out, unless that keeps happening.
+void StartPicture(Scene_Base& s) {
+    if (s.skipEnabled) {
+        if (s.lagMs > 0) {
+            // Added, not subtracted: the frame after an overrun is measured
+            // from later, so it waits rather than hurries.
+            s.frameStartMs += s.lagMs;
+            if (s.lagMs > s.framePeriodMs) {
+                ++s.lateFrames;
+                s.drawThisFrame = 0;
+            } else {
+                s.drawThisFrame = 1;
+                s.lateFrames = 0;
+            }
+        } else {
+            s.drawThisFrame = 1;
+        }
+        // A machine that stays behind gets every frame drawn, slowly, rather
+        // than a frozen picture.
+        if (s.lateFrames > 5) {
+            s.skipEnabled = 0;
+            s.drawThisFrame = 1;
+        }
+    }
+    if (!s.skipEnabled) s.lagMs = 0;
+}
+
+// Whether the frame just updated is followed by another before the picture:
+// a fast-forward groups frames, and a group filling its period goes on while
+// less than three quarters of the period have gone.
+bool MoreFramesBeforePicture(const Scene_Base& s, const FramePace& pace, int groupStartMs) {
+    if (s.framesThisPicture < pace.framesPerPicture) return true;
+    if (!pace.fillPeriod || s.framesThisPicture >= kMaxFramesPerPicture) return false;
+    return (GetTimeMs() - groupStartMs) * 4 < s.framePeriodMs * pace.periodScale * 3;
+}
+
 }  // namespace
 
 int RunScene(Scene_Base& s) {
+    int groupStartMs = 0;  // when the first frame of this picture began
     for (;;) {
         if (PumpMessages() != 0) return kSceneQuit;
         ++s.frameCount;
         if (s.subCounting != 0) ++s.subFrames;
         s.frameStartMs = GetTimeMs();
-
-        if (s.skipEnabled) {
-            if (s.lagMs > 0) {
-                // Added, not subtracted: the frame after an overrun is measured
-                // from later, so it waits rather than hurries.
-                s.frameStartMs += s.lagMs;
-                if (s.lagMs > s.framePeriodMs) {
-                    ++s.lateFrames;
-                    s.drawThisFrame = 0;
-                } else {
-                    s.drawThisFrame = 1;
-                    s.lateFrames = 0;
-                }
-            } else {
-                s.drawThisFrame = 1;
-            }
-            // A machine that stays behind gets every frame drawn, slowly, rather
-            // than a frozen picture.
-            if (s.lateFrames > 5) {
-                s.skipEnabled = 0;
-                s.drawThisFrame = 1;
-            }
+        // The lag rules look at pictures: a group of fast-forwarded frames
+        // counts as one frame, judged when it begins.
+        if (s.framesThisPicture == 0) {
+            StartPicture(s);
+            groupStartMs = s.frameStartMs;
         }
-        if (!s.skipEnabled) s.lagMs = 0;
 
         if (frameHooks.beforeInput) frameHooks.beforeInput();
         ReadInput();
         int result = s.Update();
 
-        if (s.drawThisFrame && (!frameHooks.drawWanted || frameHooks.drawWanted())) PresentGameScreen(s);
+        // A grouped frame is drawn only when it ends the group (the headless
+        // runner's hook decides on its own which frames it shows).
+        ++s.framesThisPicture;
+        const FramePace pace = s.Pace();
+        const bool more = result == 0 && MoreFramesBeforePicture(s, pace, groupStartMs);
+        const bool wanted = frameHooks.drawWanted ? frameHooks.drawWanted() : !more;
+        if (s.drawThisFrame && wanted) PresentGameScreen(s);
         if (frameHooks.afterFrame) frameHooks.afterFrame();
+        if (more) continue;
 
-        s.lastFrameMs = GetTimeMs() - s.frameStartMs;
-        if (s.lastFrameMs > s.framePeriodMs) {
-            s.lagMs += s.lastFrameMs - s.framePeriodMs;
+        // The group is timed as one frame of the scaled period.
+        const int period = s.framePeriodMs * pace.periodScale;
+        s.framesLastPicture = s.framesThisPicture;
+        s.framesThisPicture = 0;
+        s.lastFrameMs = GetTimeMs() - groupStartMs;
+        if (s.lastFrameMs > period) {
+            s.lagMs += s.lastFrameMs - period;
         } else {
-            if (s.framePeriodMs - s.lastFrameMs > 0) WaitMs(s.framePeriodMs - s.lastFrameMs);
+            if (period - s.lastFrameMs > 0) WaitMs(period - s.lastFrameMs);
             s.lagMs = 0;
         }
         if (result != 0) return result;

@@ -19,6 +19,20 @@ enum SceneId : int {
     kSceneError = -1,
 };
 
+// How the loop paces a scene's frames. Normally each frame is drawn and
+// takes one period. A scene may ask for several frames per picture (the
+// frames before the picture are updated without a draw and without a wait,
+// so the group takes one period: fast-forward), for as many as fit in a
+// period, or for a longer period per frame (slow motion). Every frame is
+// still updated in order, so what the frames do never depends on it.
+struct FramePace {
+    int framesPerPicture = 1;  // at least this many frames for each picture
+    bool fillPeriod = false;   // and more while the period has time left
+    int periodScale = 1;       // each picture takes this many periods
+};
+// A fast-forward that fills its period stops at this many frames a picture.
+constexpr int kMaxFramesPerPicture = 16;
+
 class Scene_Base {
 public:
     virtual ~Scene_Base() = default;
@@ -30,6 +44,8 @@ public:
     virtual bool Finalize() { return true; }
     virtual int Update() = 0;
     virtual void Draw() = 0;
+    // Asked after each Update: how this frame and the next are paced.
+    virtual FramePace Pace() const { return {}; }
 
     void ResetLoopFields(uint8_t skipFrame);
 
@@ -43,6 +59,8 @@ public:
     int32_t lateFrames = 0;      // frames in a row that started a period behind
     uint8_t skipEnabled = 0;
     uint8_t drawThisFrame = 1;
+    int32_t framesThisPicture = 0;  // frames updated since the last picture, this one included
+    int32_t framesLastPicture = 1;  // frames the last picture showed the end of
 };
 
 // The 800x600 picture every scene draws into; scaled to the window each frame.

@@ -14,6 +14,7 @@
 #include "objects/spawner/spawner_host.h"
 #include "records/replay_stage_files.h"
 #include "stage/dialogue.h"
+#include "stage/replay_speed.h"
 #include "stage/stage_lists.h"
 #include "stage/stage_state.h"
 #include "stage/stage_tally.h"
@@ -36,6 +37,8 @@ public:
     int Update() override;
     void Draw() override;
     bool Finalize() override;
+    // A watched replay plays faster or slower while keys are held.
+    FramePace Pace() const override;
 
     // The ship calls this when its last life is gone.
     void OnLastLifeLost();
@@ -113,6 +116,8 @@ private:
     void ShowPracticeMenu(StageState next, StageMenuLevel level);
     // stage_end_checks.cpp
     int EndOfFrameChecks();
+    // replay_speed_stage.cpp: the speed of a watched replay now.
+    ReplaySpeed PlaybackSpeedNow() const;
     // stage_draw.cpp
     void DrawLayers();
     void DrawFieldFrame();

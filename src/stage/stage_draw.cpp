@@ -67,6 +67,7 @@ void Scene_Stage::Draw() {
     DrawFieldFrame();
     ResetClipRect();
     DrawBanners(lists[kListInfo]);
+    if (PlayState.playMode == 2) DrawReplaySpeed(PlaybackSpeedNow(), framesLastPicture);
 }
 
 void Scene_Stage::DrawFieldFrame() {

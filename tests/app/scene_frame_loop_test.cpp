@@ -93,6 +93,71 @@ TEST_F(FrameLoopTest, AFrameTheHookDoesNotWantIsUpdatedButNotDrawn) {
     EXPECT_EQ(GetTimeMs() - start, 6 * 17);
 }
 
+// A scene that asks for its own pace from a given frame on.
+class PacedScene : public TimedScene {
+public:
+    PacedScene(std::vector<int> updateMs, FramePace pace) : TimedScene(std::move(updateMs)), pace_(pace) {}
+    FramePace Pace() const override { return pace_; }
+
+private:
+    FramePace pace_;
+};
+
+// Fast-forward: every frame is updated, only each group's last is drawn,
+// and the group takes one period.
+TEST_F(FrameLoopTest, GroupedFramesDrawOnlyTheLastAndShareOnePeriod) {
+    PacedScene scene(std::vector<int>(8, 1), FramePace{4, false, 1});
+    scene.Init(1);
+    const int start = GetTimeMs();
+    RunScene(scene);
+    EXPECT_EQ(scene.frameCount, 8);
+    EXPECT_EQ(scene.drawn, (std::vector<bool>{false, false, false, true, false, false, false, true}));
+    EXPECT_EQ(GetTimeMs() - start, 2 * 17);
+    EXPECT_EQ(scene.framesLastPicture, 4);
+}
+
+// Slow motion: each frame drawn, each taking two periods.
+TEST_F(FrameLoopTest, AScaledPeriodSlowsEveryFrame) {
+    PacedScene scene(std::vector<int>(5, 5), FramePace{1, false, 2});
+    scene.Init(1);
+    const int start = GetTimeMs();
+    RunScene(scene);
+    EXPECT_EQ(scene.drawn, std::vector<bool>(5, true));
+    EXPECT_EQ(GetTimeMs() - start, 5 * 34);
+}
+
+// Filling the period: frames of 2 ms go on until three quarters of the
+// period (12.75 ms) have gone, at least four and at most the cap; a slow
+// machine still gets its four.
+TEST_F(FrameLoopTest, AFilledPeriodRunsAsManyFramesAsFit) {
+    struct Case {
+        int updateMs;
+        int framesPerPicture;
+    } cases[] = {{2, 7}, {5, 4}, {0, kMaxFramesPerPicture}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.updateMs);
+        PacedScene scene(std::vector<int>(40, c.updateMs), FramePace{4, true, 1});
+        scene.Init(0);
+        RunScene(scene);
+        EXPECT_EQ(scene.drawn[c.framesPerPicture - 1], true);
+        for (int i = 0; i + 1 < c.framesPerPicture; ++i) EXPECT_FALSE(scene.drawn[i]) << i;
+    }
+}
+
+// The headless runner's hook still decides alone which frames it shows.
+TEST_F(FrameLoopTest, TheDrawHookSeesGroupedFramesToo) {
+    PacedScene scene(std::vector<int>(8, 1), FramePace{4, false, 1});
+    scene.Init(0);
+    int pass = 0;
+    FrameHooks hooks;
+    hooks.beforeInput = [&] { ++pass; };
+    hooks.drawWanted = [&] { return pass == 2; };
+    SetFrameHooks(hooks);
+    RunScene(scene);
+    SetFrameHooks({});
+    EXPECT_EQ(scene.drawn, (std::vector<bool>{false, true, false, false, false, false, false, false}));
+}
+
 TEST_F(FrameLoopTest, SubFramesCountOnlyWhileSubCounting) {
     struct Counting : Scene_Base {
         int Update() override {

@@ -27,6 +27,7 @@
 #include "records/replay_file.h"
 #include "player/my_ship.h"
 #include "records/replay_format.h"
+#include "stage/replay_speed.h"
 #include "stage_fixture.h"
 
 namespace stagetest {
@@ -51,6 +52,18 @@ struct ScriptedInput {
     uint32_t pad;
     int stickX, stickY;
 };
+// A watched replay shows its speed at the foot of the panel; the rest of
+// the picture is the recorded run's.
+std::string WithoutSpeedIndicator(std::string pixels, int width) {
+    const ScreenBox& box = kReplaySpeedBox;
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+            const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 4;
+            if (at + 4 <= pixels.size()) pixels.replace(at, 4, 4, '\0');
+        }
+    return pixels;
+}
+
 ScriptedInput ScriptFor(int frame) {
     static const uint32_t kPads[] = {0,     kShot,          kShot | kPadLeft,  kSlow | kPadUp,
                                      kBomb, kShot | kSwitch, kPadRight | kPadDown, kShot | kSlow | kPadLeft};
@@ -325,7 +338,7 @@ protected:
                 std::string pixels;
                 int w = 0, h2 = 0;
                 EXPECT_EQ(ReadImagePixels(GameScreen, &pixels, &w, &h2), 0);
-                trace.pictures.push_back(pixels);
+                trace.pictures.push_back(WithoutSpeedIndicator(pixels, w));
                 if (const char* dir = std::getenv("ORRANDEL_STAGE_SHOTS"))
                     SaveImagePng(GameScreen, std::string(dir) + "/replay_mode" + std::to_string(playMode) +
                                                  "_frame" + std::to_string(f) + ".png");
