@@ -227,56 +227,36 @@ std::vector<std::string>& Problems() {
     return problems;
 }
 
-// Lato for English pictures: the bold face, which reads at the small sizes
-// labels are drawn at; like IPAGothic, never another face in its place.
-std::string LatinFontPath() {
-    static std::string path = [] {
-        std::string found;
-        if (FcInit()) {
-            FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("Lato:style=Bold"));
-            FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-            FcDefaultSubstitute(pat);
-            FcResult res;
-            FcPattern* match = FcFontMatch(nullptr, pat, &res);
-            FcChar8* file = nullptr;
-            FcChar8* family = nullptr;
-            if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-                FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-                std::string(reinterpret_cast<char*>(family)).find("Lato") != std::string::npos)
-                found = reinterpret_cast<char*>(file);
-            if (match) FcPatternDestroy(match);
-            FcPatternDestroy(pat);
-        }
-        if (found.empty()) found = "/usr/share/fonts/truetype/lato/Lato-Bold.ttf";
-        return found;
-    }();
-    return path;
+// The file of a face as fontconfig names it, only when the match is of the
+// wanted family; else the file the face's Debian package installs. Only these
+// faces give the same pictures everywhere: never another face in their place.
+std::string FaceFile(const char* name, const char* family, const char* packaged) {
+    std::string found;
+    if (FcInit()) {
+        FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult res;
+        FcPattern* match = FcFontMatch(nullptr, pat, &res);
+        FcChar8* file = nullptr;
+        FcChar8* matched = nullptr;
+        if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+            FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch &&
+            std::string(reinterpret_cast<char*>(matched)).find(family) != std::string::npos)
+            found = reinterpret_cast<char*>(file);
+        if (match) FcPatternDestroy(match);
+        FcPatternDestroy(pat);
+    }
+    return found.empty() ? packaged : found;
 }
 
+// IPAGothic, or for English words Lato's bold face, which reads at the small
+// sizes labels are drawn at.
 std::string FontPath() {
-    if (g_latin) return LatinFontPath();
-    static std::string path = [] {
-        std::string found;
-        if (FcInit()) {
-            FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("IPAGothic"));
-            FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-            FcDefaultSubstitute(pat);
-            FcResult res;
-            FcPattern* match = FcFontMatch(nullptr, pat, &res);
-            FcChar8* file = nullptr;
-            FcChar8* family = nullptr;
-            if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-                FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-                std::string(reinterpret_cast<char*>(family)).find("IPA") != std::string::npos)
-                found = reinterpret_cast<char*>(file);
-            if (match) FcPatternDestroy(match);
-            FcPatternDestroy(pat);
-        }
-        // Only IPAGothic gives the same pictures everywhere; never fall back to another face.
-        if (found.empty()) found = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
-        return found;
-    }();
-    return path;
+    static const std::string japanese =
+        FaceFile("IPAGothic", "IPA", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf");
+    static const std::string latin = FaceFile("Lato:style=Bold", "Lato", "/usr/share/fonts/truetype/lato/Lato-Bold.ttf");
+    return g_latin ? latin : japanese;
 }
 
 TTF_Font* FontOfSize(int sizeAsked) {

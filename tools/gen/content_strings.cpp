@@ -10,27 +10,28 @@
 
 namespace {
 
-// One row's text in one language: Shift-JIS, within a row, and for English
-// within its fit.
-bool EncodeRow(const std::string& path, const SourceLine& line, long long row, std::string_view text,
-               GameLanguage language, const TextFit& fit, std::string& sjis, SourceErrors& errors) {
-    const std::string name = "row " + std::to_string(row) + (language == kLanguageEnglish ? " (English)" : "");
+// A text in one language: in Shift-JIS, and for English within its fit.
+bool EncodeFitted(const std::string& path, const SourceLine& line, const std::string& name, std::string_view text,
+                  GameLanguage language, const TextFit& fit, std::string& sjis, SourceErrors& errors) {
     std::string problem;
     if (!EncodeSjis(text, sjis, problem)) {
         errors.Report(path, line.number, name + ": " + problem);
         return false;
     }
+    if (language == kLanguageEnglish) problem = FitProblem(language, fit.pixelSize, fit.width, std::string(text));
+    if (!problem.empty()) errors.Report(path, line.number, name + " " + problem);
+    return problem.empty();
+}
+
+// One row's text in one language: as above, and within a row.
+bool EncodeRow(const std::string& path, const SourceLine& line, long long row, std::string_view text,
+               GameLanguage language, const TextFit& fit, std::string& sjis, SourceErrors& errors) {
+    const std::string name = "row " + std::to_string(row) + (language == kLanguageEnglish ? " (English)" : "");
+    if (!EncodeFitted(path, line, name, text, language, fit, sjis, errors)) return false;
     if (sjis.size() > kStringRowBytes) {
         errors.Report(path, line.number,
                       name + " is " + std::to_string(sjis.size()) + " bytes in Shift-JIS; a row holds at most 126");
         return false;
-    }
-    if (language == kLanguageEnglish) {
-        problem = FitProblem(language, fit.pixelSize, fit.width, std::string(text));
-        if (!problem.empty()) {
-            errors.Report(path, line.number, name + " " + problem);
-            return false;
-        }
     }
     return true;
 }
@@ -108,18 +109,8 @@ bool EncodeNamed(const std::string& path, const SourceLine& line, const std::str
     for (size_t start = 0;;) {
         const size_t at = text.find("\\n", start);
         const std::string part(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        std::string encoded, problem;
-        if (!EncodeSjis(part, encoded, problem)) {
-            errors.Report(path, line.number, label + ": " + problem);
-            return false;
-        }
-        if (language == kLanguageEnglish) {
-            problem = FitProblem(language, fit.pixelSize, fit.width, part);
-            if (!problem.empty()) {
-                errors.Report(path, line.number, label + " " + problem);
-                return false;
-            }
-        }
+        std::string encoded;
+        if (!EncodeFitted(path, line, label, part, language, fit, encoded, errors)) return false;
         sjis += (start == 0 ? "" : "\n\t") + encoded;
         if (at == std::string_view::npos) break;
         start = at + 2;
