@@ -36,8 +36,9 @@ double PolyBlep(double t, double dt) {
     return 0.0;
 }
 
+// A pulse without its mean (2 width - 1), so a narrow pulse adds no DC.
 double PulseWave(double phase, double dt, double width) {
-    double v = phase < width ? 1.0 : -1.0;
+    double v = (phase < width ? 1.0 : -1.0) - (2.0 * width - 1.0);
     v += PolyBlep(phase, dt);
     double shifted = phase + 1.0 - width;
     shifted -= std::floor(shifted);
