@@ -1,10 +1,10 @@
 // Stage 2: the forest at dusk, B minor at 138 bpm, driving but wistful. The
-// long intro (twenty bars, the length of the first conversation) grows from
-// bells to a flute song to the band, all on a melody of its own, so the
-// theme is first heard when the loop begins. The loop: the theme over
-// i VI VII v; a D major second theme on the royal road; a turn a semitone up
-// into C minor whose G falls to F#7 (a Neapolitan way home); a breakdown over
-// a falling bass; and the theme again against the strings.
+// long intro (twenty bars) grows from bells to a flute song to the band, all
+// on a melody of its own, so the theme is first heard when the loop begins.
+// The loop: the theme over i VI VII v; a D major second theme on the royal
+// road; a turn a semitone up into C minor (on the Neapolitan) whose G falls
+// a semitone to F#7; a breakdown over a falling bass; and the theme again
+// against the strings.
 #include "music_tracks.h"
 
 #include "music_compose.h"
