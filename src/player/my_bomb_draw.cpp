@@ -16,6 +16,8 @@ constexpr const char* kEffects = "img\\effects_na.png";
 
 float F(int v) { return static_cast<float>(v); }
 
+constexpr int kTessalyBeamStrength = 150;  // of 255
+
 void DrawReleaseBurst(const MyBomb& b, int X, int Y) {
     if (b.param == 0) {
         SetDrawTint(255, 96, 0);
@@ -29,17 +31,22 @@ void DrawReleaseBurst(const MyBomb& b, int X, int Y) {
 }
 
 // Nothing during the dash; then a beam that widens over 100 frames and a
-// flickering wider glow around it.
+// flickering wider glow around it. Both are tinted in her autumn gold and
+// kept below full strength: the beam keeps its shape without turning the
+// field white.
 void DrawTessalyBeam(const MyBomb& b, int X, int Y) {
     const int e = b.elapsed;
     if (e <= 30) return;
     const KitImage beam = PictureCell(kEffects, 0, 760, 120, 120);
-    SetBlendMode(kBlendAdd, std::min({3 * e, 255, 4 * (360 - e)}));
+    SetDrawTint(255, 206, 150);
+    SetBlendMode(kBlendAdd, std::min({3 * e, kTessalyBeamStrength, 4 * (360 - e)}));
     const int h = std::min(e, 100);
     DrawImageStretched(F(X - h - 120), F(Y - 565), F(X + h + 120), F(Y - 25), beam, true);
-    const int flicker = static_cast<int>(80.0f * SinF(F(e - 30) * 0.3f) + 80.0f);
+    const int flicker = static_cast<int>(40.0f * SinF(F(e - 30) * 0.3f) + 45.0f);
+    SetDrawTint(255, 150, 90);
     SetBlendMode(kBlendAdd, std::min(flicker, 3 * (360 - e)));
     DrawImageStretched(F(X - 200), F(Y - 565), F(X + 200), F(Y - 25), beam, true);
+    SetDrawTint(255, 255, 255);
 }
 
 // A tinted ring with a white core, turning as it grows; after 40 frames

@@ -87,6 +87,7 @@ void Scene_Stage::DrawLayers() {
     DrawParticleLayer(particles, 1);
     DrawEach(lists[kListShot]);
     DrawParticleLayer(particles, 2);
+    DrawBulletsUnderBoss();
     DrawEnemyLayers(lists[kListBoss], lists[kListEnemy]);
     DrawParticleLayer(particles, 3);
     DrawEach(lists[kListItem]);

@@ -28,7 +28,7 @@ bool WriteTexture(const GenContext& ctx, const std::string& gamePath, const Canv
 bool GenerateModels(const GenContext& ctx) {
     const GroundSpec grounds[] = {
         {"field_main", "field_main.png", 1800.0, 1.5, 1300.0, PaintMeadowGround},
-        {"field2_all", "field2_all.png", 750.0, 1.0, 900.0, PaintPaddyForestGround},
+        {"field2_all", "field2_all.png", 750.0, 1.0, 900.0, PaintForestEdgeGround},
         {"field2_2", "field2_2.png", 4600.0, 1.0, 1400.0, PaintForestFloor},
     };
     const std::string base = "model_base\\";

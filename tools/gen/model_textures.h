@@ -7,10 +7,10 @@
 
 // The painted middle of a ground segment: widthWorld x lengthWorld units,
 // the top row the segment's far end. Base 1: the meadow with its road, lane,
-// stream and harvested paddies; base 2: paddies between crimson woods; base 3:
+// stream and harvested paddies; base 2: the floor of the crimson wood along its path; base 3:
 // the forest floor.
 Canvas PaintMeadowGround(double widthWorld, double lengthWorld);
-Canvas PaintPaddyForestGround(double widthWorld, double lengthWorld);
+Canvas PaintForestEdgeGround(double widthWorld, double lengthWorld);
 Canvas PaintForestFloor(double widthWorld, double lengthWorld);
 // Wooded hills seen from above, tileUnits square, repeating every way.
 Canvas PaintHills(double tileUnits);

@@ -183,47 +183,46 @@ Canvas PaintMeadowGround(double width, double length) {
     });
 }
 
-Canvas PaintPaddyForestGround(double width, double length) {
+// Leaf litter over dark soil with moss, the shade of the crowns and roots:
+// the floor under trees. `crimson` adds the edge wood's red leaves.
+Rgba Litter(double x, double z, double length, double crimson, uint32_t seed) {
+    const double n = TileNoise(x, z, 300, 0, length, 4, seed);
+    const double fine = TileNoise(x, z, 16, 0, length, 2, seed + 1);
+    Rgba c = Mix(Rgba{86, 64, 46, 255}, Rgba{118, 70, 44, 255}, n);
+    c = Mix(c, Rgba{150, 104, 50, 255}, SmoothStep(0.62, 0.8, TileNoise(x, z, 140, 0, length, 3, seed + 2)) * 0.7);
+    c = Mix(c, Rgba{74, 78, 42, 255}, SmoothStep(0.35, 0.2, TileNoise(x, z, 180, 0, length, 3, seed + 3)) * 0.7);
+    c = Leaves(c, x, z, length, 0.8, seed + 4);
+    if (crimson > 0) c = Mix(c, Rgba{150, 40, 30, 255}, SmoothStep(0.55, 0.75, TileNoise(x, z, 60, 0, length, 2, seed + 5)) * crimson);
+    c = Shade(c, 0.66 + 0.42 * TileNoise(x, z, 230, 0, length, 2, seed + 6) + 0.1 * fine);
+    const double vein = std::fabs(TileNoise(x, z, 90, 0, length, 2, seed + 7) - 0.5);
+    return Mix(c, Rgba{58, 38, 26, 255}, (1.0 - SmoothStep(0.003, 0.011, vein)) * 0.3);
+}
+
+Canvas PaintForestEdgeGround(double width, double length) {
     return PaintGround(PixelsAlong(width), PixelsAlong(length), width, length, [=](double x, double z) {
         const double fine = TileNoise(x, z, 18, 0, length, 2, 32);
-        Rgba c = Grass(x, z, length, 30);
-        // Terraced paddies left of the path, two plots across and three a
-        // segment deep; the crimson wood comes right up to the path's other side.
-        const double plotL = length / 3;
-        if (x > -430 && x < -30) {
-            const double lx = std::fmod(x + 430, 200.0), lz = std::fmod(z, plotL);
-            c = Paddy(lx, lz, 200, plotL, static_cast<int32_t>((x + 430) / 200), static_cast<int32_t>(z / plotL), fine,
-                      41);
-        }
+        // The floor under the crimson wood, lit where the crowns open over the path.
+        Rgba c = Litter(x, z, length, 0.45, 41);
         const double path = 40 + 22 * std::sin(2 * kPi * z / length);
-        // Red spider lilies along the path and the paddies' far edge.
+        c = Mix(c, Shade(Grass(x, z, length, 30), 0.9), Band(x, path, 120, 60) * 0.35);
+        // Red spider lilies along the path and in the clearing's far edge.
         const double lilies = std::max(Band(x, path + 42, 12, 5), Band(x, -455, 14, 6));
         if (lilies > 0 && TileNoise(x, z, 6, 0, length, 1, 33) > 0.6) c = Mix(c, Rgba{204, 36, 32, 255}, lilies * 0.9);
         c = Road(c, x, path, 26, fine);
-        // The crimson wood: from just right of the path, and beyond the paddies.
+        // The crowns close in at both sides.
         const double wander = 70 * (TileNoise(x, z, 220, 0, length, 2, 34) - 0.5) * 2;
         const double right = SmoothStep(150 + wander - 25, 150 + wander + 25, x);
         const double left = SmoothStep(-520 - wander + 25, -520 - wander - 25, x);
         const double wood = std::max(right, left);
         if (wood > 0) c = Mix(c, CanopyAt(x, z, 95, 0, length, CanopyPalette::Crimson, 35), wood);
-        c = Leaves(c, x, z, length, std::max(SmoothStep(20, 150, x), SmoothStep(-380, -520, x)) * 0.8, 36);
         return c;
     });
 }
 
 Canvas PaintForestFloor(double width, double length) {
     return PaintGround(PixelsAlong(width) * 4 / 5, PixelsAlong(length) * 4 / 5, width, length, [=](double x, double z) {
-        const double n = TileNoise(x, z, 300, 0, length, 4, 51);
         const double fine = TileNoise(x, z, 16, 0, length, 2, 52);
-        // Leaf litter, moss and the shade of the crowns above.
-        Rgba c = Mix(Rgba{86, 64, 46, 255}, Rgba{118, 70, 44, 255}, n);
-        c = Mix(c, Rgba{150, 104, 50, 255}, SmoothStep(0.62, 0.8, TileNoise(x, z, 140, 0, length, 3, 53)) * 0.7);
-        c = Mix(c, Rgba{74, 78, 42, 255}, SmoothStep(0.35, 0.2, TileNoise(x, z, 180, 0, length, 3, 54)) * 0.7);
-        c = Leaves(c, x, z, length, 0.8, 55);
-        c = Shade(c, 0.66 + 0.42 * TileNoise(x, z, 230, 0, length, 2, 56) + 0.1 * fine);
-        // Roots: thin dark veins.
-        const double vein = std::fabs(TileNoise(x, z, 90, 0, length, 2, 57) - 0.5);
-        c = Mix(c, Rgba{58, 38, 26, 255}, (1.0 - SmoothStep(0.003, 0.011, vein)) * 0.3);
+        Rgba c = Litter(x, z, length, 0.0, 51);
         // The trodden path (dark with wet leaves) and the brook.
         const double path = Band(x, 90 * std::sin(6 * kPi * z / length), 30, 8);
         c = Mix(c, Mix(Rgba{98, 72, 50, 255}, Rgba{120, 88, 58, 255}, fine), path * 0.85);

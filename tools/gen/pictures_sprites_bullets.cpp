@@ -178,12 +178,14 @@ void DrawBulletCells(SpriteSheet& s) {
             s.cell(800 + 30 * f, 30 * k, 30, 30, Name("pulse orb", 231 + k) + " f" + std::to_string(f), Blend::Add,
                    [&](Canvas& c) { PulseOrb(c, k, f); });
     s.cell(800, 120, 30, 30, "orb shadow", Blend::Sub, [](Canvas& c) { c.glow(14.5, 14.5, 14, {255, 255, 255, 255}); });
-    // 321-322: a large glowing disc that grows as it flies.
+    // 321-322: a large ring that grows as it flies: a thin bright rim over a
+    // faint fill (the game draws the bullet's core over it at its own size), so
+    // rings crossing each other stay lines.
     for (int k = 0; k < 2; ++k)
         s.cell(440 + 80 * k, 160, 80, 80, Name("growing disc", 321 + k), Blend::Add, [&](Canvas& c) {
-            DrawGlow(c, 40, 40, 39, BulletColour(k), false);
-            DrawLightRing(c, 40, 40, 30, 5, Lighter(BulletColour(k), 0.4));
-            c.glow(40, 40, 16, {255, 255, 255, 230});
+            DrawGlow(c, 40, 40, 38, WithAlpha(BulletColour(k), 0.22), false);
+            DrawLightRing(c, 40, 40, 34, 2, Lighter(BulletColour(k), 0.2));
+            DrawLightRing(c, 40, 40, 34, 1.2, WithAlpha(Lighter(BulletColour(k), 0.8), 0.8));
         });
     // Beam segments: coloured bodies, the white core and the shadow.
     for (int k = 0; k < 4; ++k)

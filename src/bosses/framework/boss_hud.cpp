@@ -91,10 +91,24 @@ void Boss::DrawSpellBanner(int32_t fade) {
     const int difficulty = PlayState.difficulty, character = PlayState.character;
     const char* name = SpellName(attack.spellId, difficulty);
     const KitFont font = FontOfSize(20);
-    if (font != -1 && name[0] != '\0') {
-        const int w = GetStringWidthWithFont(name, font);
-        DrawStringWithFont(static_cast<float>(420 - w), 50.0f, name, MakeColor(32, 32, 32), font);
-        DrawStringWithFont(static_cast<float>(418 - w), 48.0f, name, MakeColor(255, 255, 255), font);
+    const int w = font != -1 && name[0] != '\0' ? GetStringWidthWithFont(name, font) : 0;
+    // A dark band behind the name and the counters, fading out to the left,
+    // so they read over a bright backdrop or a bright field.
+    const int bandLeft = std::min(190, 400 - w);
+    for (int i = 0; i < 16; ++i) {
+        SetBlendMode(kBlendAlpha, alpha * (i + 1) * 9 / 16 / 16);
+        DrawRectangle(bandLeft + 3 * i, 45, bandLeft + 3 * i + 3, 92, MakeColor(8, 6, 16), true);
+    }
+    SetBlendMode(kBlendAlpha, alpha * 9 / 16);
+    DrawRectangle(bandLeft + 48, 45, 430, 92, MakeColor(8, 6, 16), true);
+    SetBlendMode(kBlendAlpha, alpha);
+    if (w > 0) {
+        // Outlined in dark, then white.
+        const float x = static_cast<float>(418 - w), y = 48.0f;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 2; ++dy)
+                if (dx != 0 || dy != 0) DrawStringWithFont(x + dx, y + dy, name, MakeColor(24, 16, 32), font);
+        DrawStringWithFont(x, y, name, MakeColor(255, 255, 255), font);
     }
     DrawImage(200, 70, CaptureLabel(), true);
     DrawNumber(Captures(character, attack.spellId, difficulty), 300, 68, kDigitsSmall, 14, 20, 3, kAlignRight,

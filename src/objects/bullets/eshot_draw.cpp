@@ -120,8 +120,14 @@ void DrawBodyOf(const EShot& b, float alpha, bool marked) {
     } else if (In(g, 301, 305)) rotatedRow(301, 0, 5, 4, kBlendAlpha);
     else if (In(g, 306, 310)) rotatedRow(306, 0, 5, 5, kBlendAlpha);
     else if (In(g, 321, 322)) {
-        SetBlendMode(kBlendAdd, alphaParam);
+        // The disc grows as it flies and fades out as it grows, so rings
+        // crossing each other never wash the field out; a core of the
+        // bullet's own size (its pulse orb) shows where it hits.
+        const float dim = std::clamp(1.3f - static_cast<float>(b.count) / 45.0f, 0.0f, 1.0f);
+        SetBlendMode(kBlendAdd, Param(alpha * dim, 255.0f));
         paint.Grown(PictureCell(kSheet, 440 + 80 * (g - 321), 160, 80, 80));
+        SetBlendMode(kBlendAdd, alphaParam);
+        paint.Animated(Strip30(b.count, g - 321), 1.2, 0.0);
     } else if (In(g, 401, 406) || In(g, 411, 412)) {
         DrawFading(b, paint, alpha);
     }

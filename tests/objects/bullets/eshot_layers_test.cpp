@@ -17,7 +17,8 @@ std::vector<std::string> gCalls;
 // Records each drawing call with its layer and alpha.
 class Probe : public Attack {
 public:
-    Probe(TaskList& list, uint8_t a, uint8_t b) : Attack(list, 0, 0, 0, 0) {
+    Probe(TaskList& list, uint8_t a, uint8_t b, float px = 0, float py = 0, float pvx = 0, float pvy = 0)
+        : Attack(list, px, py, pvx, pvy) {
         colourA = a;
         colourB = b;
         layers[kLayerBody] = 8;
@@ -70,6 +71,38 @@ TEST(EShotLayers, MarkedChoice) {
         EXPECT_EQ(gCalls, c.calls) << "A " << int(c.colourA) << " B " << int(c.colourB) << " draw " << int(c.shotDraw);
     }
     GameConfig = GameConfigRecord{};
+}
+
+// With a boss on the field, bullets resting on her (slow and close) are drawn
+// in the pass under her and nowhere else; the others only in the usual pass.
+TEST(EShotLayers, BulletsRestingOnTheBossGoUnderHer) {
+    const BossSpot boss{true, 200.0f, 120.0f};
+    struct Case {
+        float x, y, vx, vy;
+        bool under;
+    };
+    const Case cases[] = {
+        {200, 120, 0, 0, true},        // on her, still
+        {250, 150, 0.5f, 0.5f, true},  // near, creeping
+        {200, 120, 1.0f, 0.3f, false}, // on her but leaving fast
+        {200, 190, 0, 0, false},       // still, but past the radius
+    };
+    TaskList list(4, sizeof(Probe));
+    for (const Case& c : cases) {
+        EXPECT_EQ(RestsOnBoss(c.x, c.y, c.vx, c.vy, boss), c.under) << c.x << "," << c.y;
+        list.DestroyAll();
+        Spawn<Probe>(list, 0, 0, c.x, c.y, c.vx, c.vy);
+        for (BulletPass pass : {BulletPass::UnderBoss, BulletPass::Rest}) {
+            gCalls.clear();
+            for (int layer = 0; layer <= 10; ++layer) {
+                Probe::layer = layer;
+                DrawAttackLayer(list, layer, false, false, boss, pass);
+            }
+            EXPECT_EQ(gCalls.empty(), (pass == BulletPass::UnderBoss) != c.under) << c.x << "," << c.y;
+        }
+    }
+    // Without a boss nothing rests on her.
+    EXPECT_FALSE(RestsOnBoss(200, 120, 0, 0, BossSpot{}));
 }
 
 }  // namespace
