@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/frame_pacer.h"
 #include "app/input.h"
 
 KitImage GameScreen = -1;
@@ -99,6 +100,9 @@ bool MoreFramesBeforePicture(const Scene_Base& s, const FramePace& pace, int gro
 
 int RunScene(Scene_Base& s) {
     int groupStartMs = 0;  // when the first frame of this picture began
+    // Pictures are spaced on the microsecond clock; the counting and the lag
+    // stay in milliseconds, as the frame-skip rule has them.
+    FramePacer pacer;
     for (;;) {
         if (PumpMessages() != 0) return kSceneQuit;
         ++s.frameCount;
@@ -109,6 +113,7 @@ int RunScene(Scene_Base& s) {
         if (s.framesThisPicture == 0) {
             StartPicture(s);
             groupStartMs = s.frameStartMs;
+            pacer.FrameStarts();
         }
 
         if (frameHooks.beforeInput) frameHooks.beforeInput();
@@ -132,8 +137,11 @@ int RunScene(Scene_Base& s) {
         s.lastFrameMs = GetTimeMs() - groupStartMs;
         if (s.lastFrameMs > period) {
             s.lagMs += s.lastFrameMs - period;
+            pacer.FrameRanLate();
         } else {
-            if (period - s.lastFrameMs > 0) WaitMs(period - s.lastFrameMs);
+            // The rest of the period, to the microsecond.
+            if (period - s.lastFrameMs > 0) pacer.WaitForPeriodEnd(period);
+            else pacer.FrameRanLate();
             s.lagMs = 0;
         }
         if (result != 0) return result;

@@ -77,6 +77,11 @@ int SetScreenScaling(int scaling);  // 0 on success
 // refuses it (the setting stays, for the next window).
 int SetVsync(bool on);
 bool VsyncOn();  // the setting
+// The setting is on and the driver's presents do wait for the refresh; and
+// the refresh rate of the window's display (0 when unknown). The frame loop
+// lets such a display pace it when its refresh is near the frame period.
+bool VsyncActive();
+int DisplayRefreshHz();
 
 // Non-zero once the window has been asked to close (or RequestClose was called).
 int PumpMessages();
@@ -90,6 +95,11 @@ bool TakeFocusLost();
 
 int GetTimeMs();    // monotonic milliseconds (virtual under KitOptions::virtualClock)
 void WaitMs(int ms);  // sleeps and keeps the window responsive
+// The clock for pacing frames: monotonic microseconds (virtual as GetTimeMs
+// is, where a millisecond is 1000 of them), and a wait that ends at that
+// time within a fraction of a millisecond, keeping the window responsive.
+int64_t GetTimeUs();
+void WaitUntilUs(int64_t time);
 
 // ---------------------------------------------------------------------------
 // Images and render targets

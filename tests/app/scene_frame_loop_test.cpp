@@ -36,6 +36,22 @@ TEST_F(FrameLoopTest, WithoutLagEveryFrameIsDrawnAndTakesOnePeriod) {
     EXPECT_EQ(scene.frameCount, 10);
 }
 
+// Frames start a period apart on the microsecond clock; a frame that runs
+// late is not made up for, and the next ones keep the period from it.
+TEST_F(FrameLoopTest, FramesStartOnePeriodApartToTheMicrosecond) {
+    std::vector<int64_t> starts;
+    FrameHooks hooks;
+    hooks.beforeInput = [&] { starts.push_back(GetTimeUs()); };
+    SetFrameHooks(hooks);
+    TimedScene scene({1, 16, 5, 30, 5, 5});
+    scene.Init(0);
+    RunScene(scene);
+    SetFrameHooks({});
+    ASSERT_EQ(starts.size(), 6u);
+    const std::vector<int64_t> gaps = {17000, 17000, 17000, 30000, 17000};
+    for (size_t i = 1; i < starts.size(); ++i) EXPECT_EQ(starts[i] - starts[i - 1], gaps[i - 1]) << "frame " << i;
+}
+
 TEST_F(FrameLoopTest, AFramePastOnePeriodBehindIsUpdatedButNotDrawn) {
     // 40 ms overruns by 23: the next frame starts more than a period behind.
     TimedScene scene({5, 40, 5, 5, 5});

@@ -9,6 +9,7 @@
 namespace {
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
+bool g_swapWaits = false;  // the last swap interval asked for was 1 and the driver took it
 
 bool HasNeededGl() {
 #ifdef __EMSCRIPTEN__
@@ -64,13 +65,28 @@ void CloseGlContext() {
     if (g_window) SDL_DestroyWindow(g_window);
     g_context = nullptr;
     g_window = nullptr;
+    g_swapWaits = false;
 }
 
 bool GlContextAlive() { return g_context != nullptr; }
 
 int ApplySwapInterval() {
+    g_swapWaits = false;
     if (!g_context) return 0;
-    return SDL_GL_SetSwapInterval(CurrentScreenMode().vsync ? 1 : 0) == 0 ? 0 : -1;
+    const bool on = CurrentScreenMode().vsync;
+    const int result = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 ? 0 : -1;
+    g_swapWaits = on && result == 0;
+    return result;
+}
+
+bool VsyncActive() { return g_context != nullptr && g_swapWaits; }
+
+int DisplayRefreshHz() {
+    if (!g_window) return 0;
+    const int display = SDL_GetWindowDisplayIndex(g_window);
+    SDL_DisplayMode mode;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
 }
 
 SDL_Window* GameWindow() { return g_window; }
