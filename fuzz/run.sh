@@ -28,6 +28,9 @@ export ASAN_OPTIONS=allocator_may_return_null=1:intercept_tls_get_addr=0${ASAN_O
 export LSAN_OPTIONS=suppressions=$here/../tests/sanitize/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1
 
+# The targets that play stages (and the seed maker's played replays) use the
+# generated content.
+export ORRANDEL_FUZZ_CONTENT="$build/run"
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds" && mkdir -p "$seeds"
 (cd "$seeds" && "$build/fuzz-make-seeds") || { echo "fuzz: the seed files could not be written"; exit 1; }
