@@ -15,6 +15,7 @@ enum SceneId : int {
     kSceneRecord = 4,
     kSceneResult = 6,
     kSceneEnding = 7,
+    kSceneMusicRoom = 8,
     kSceneQuit = -2,
     kSceneError = -1,
 };

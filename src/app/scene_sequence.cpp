@@ -3,6 +3,7 @@
 #include <new>
 
 #include "app/config.h"
+#include "app/music_room/scene_music_room.h"
 #include "app/title/scene_title.h"
 #include "kit/kit.h"
 #include "kit/text/text_encoding.h"
@@ -21,7 +22,7 @@ int g_runningScene = 0;
 bool IsSceneCode(int code) {
     switch (code) {
         case kSceneTitle: case kSceneStage: case kSceneReplay: case kSceneRecord:
-        case kSceneResult: case kSceneEnding:
+        case kSceneResult: case kSceneEnding: case kSceneMusicRoom:
             return true;
         default:
             return false;
@@ -49,6 +50,8 @@ std::unique_ptr<Scene_Base> MakeGameScene(int sceneId) {
             return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_Result());
         case kSceneEnding:
             return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_Ending());
+        case kSceneMusicRoom:
+            return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_MusicRoom());
         default:
             return nullptr;
     }

@@ -18,7 +18,8 @@ constexpr Name kNames[] = {
     {"pause", Situation::kPause},         {"continue", Situation::kContinue},
     {"practice-menu", Situation::kPracticeMenu}, {"name-entry", Situation::kNameEntry},
     {"clear", Situation::kClear},         {"result", Situation::kResult},
-    {"dialogue", Situation::kDialogue},   {"ending", Situation::kEnding},       {"replay-menu", Situation::kReplayMenu},
+    {"dialogue", Situation::kDialogue},   {"ending", Situation::kEnding},
+    {"music-room", Situation::kMusicRoom},       {"replay-menu", Situation::kReplayMenu},
 };
 
 // The situations that are whole scenes, by their scene.
@@ -28,6 +29,7 @@ int SceneOf(Situation::Kind kind) {
         case Situation::kResult: return kSceneResult;
         case Situation::kEnding: return kSceneEnding;
         case Situation::kReplayMenu: return kSceneReplay;
+        case Situation::kMusicRoom: return kSceneMusicRoom;
         default: return kSceneStay;
     }
 }

@@ -18,13 +18,15 @@ struct Situation {
         kResult,        // the result scene
         kEnding,        // the ending scene
         kReplayMenu,    // the replay scene (saving or choosing a replay)
+        kMusicRoom,     // the music room
     };
     Kind kind = kTitle;
     int stage = 0;  // for the stage situations: only this stage; 0 any
 };
 
 // "NAME" or "NAME STAGE" (title, play, pause, continue, practice-menu,
-// name-entry, clear, dialogue, result, ending, replay-menu); false with a reason in *error.
+// name-entry, clear, dialogue, result, ending, replay-menu, music-room);
+// false with a reason in *error.
 bool ParseSituation(const std::string& text, Situation* situation, std::string* error);
 
 // Whether the game shows it now (after a loop pass).

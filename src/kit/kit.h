@@ -186,6 +186,7 @@ int StopSound(KitSound sound);
 bool IsSoundPlaying(KitSound sound);
 int SetSoundVolume(int volume, KitSound sound);     // 0..255
 int SetSoundLoopPoint(int ms, KitSound sound);      // sample-exact
+int GetSoundLengthMs(KitSound sound);               // -1 for no such sound
 
 // Capturing the mix instead of playing it (the headless runner, tests): set
 // before the first sound loads, with the virtual clock. No audio device opens;

@@ -8,20 +8,13 @@
 #include "app/config.h"
 #include "app/data/game_texts.h"
 #include "app/menus/menu_panel.h"
+#include "app/menus/play_marks.h"
 #include "kit/kit.h"
 
 namespace {
 
 constexpr int kLeft = kReplaySpeedBox.left, kTop = kReplaySpeedBox.top;
 constexpr int kRight = kReplaySpeedBox.right, kBottom = kReplaySpeedBox.bottom;
-
-// A play triangle pointing right, drawn column by column.
-void Triangle(int x, int y, int size, KitColor color) {
-    for (int i = 0; i < size; ++i) {
-        const int half = (size - i) / 2;
-        DrawRectangle(x + i, y + size / 2 - half, x + i + 1, y + size / 2 + half + 1, color, true);
-    }
-}
 
 }  // namespace
 
@@ -62,11 +55,11 @@ void DrawReplaySpeed(ReplaySpeed speed, int framesLastPicture) {
         default: break;
     }
     if (speed == ReplaySpeed::kPaused) {
-        DrawRectangle(x + 2, y + 2, x + 7, y + 18, gold, true);
-        DrawRectangle(x + 11, y + 2, x + 16, y + 18, gold, true);
+        DrawPauseBars(x + 2, y + 2, 16, gold);
         factor = "";
     } else {
-        for (int i = 0; i < symbols; ++i) Triangle(x + 11 * i, y + 1, 18, speed == ReplaySpeed::kHalf ? white : gold);
+        for (int i = 0; i < symbols; ++i)
+            DrawPlayTriangle(x + 11 * i, y + 1, 18, speed == ReplaySpeed::kHalf ? white : gold);
     }
     const KitFont big = FontOfSize(20), small = FontOfSize(14);
     DrawStringWithFont(float(x + 50), float(y), factor, white, big, shadow);

@@ -50,7 +50,6 @@ bool Scene_Title::Init(uint8_t skipFrame) {
     ScoreData.extraSeen = 1;
 
     mainMenu.enabled[1] = 0;  // extra start
-    mainMenu.enabled[6] = 0;  // music room
     // Morrit joins once a normal game has been cleared.
     characterMenu.enabled[2] = ScoreData.extraFlag != 0 ? 1 : 0;
     displayMenu.enabled[kDisplaySptDraw] = 0;  // support picture style: nothing reads it yet
@@ -141,12 +140,15 @@ void Scene_Title::UpdateMain() {
         case 5:
             GoTo(kPanelOptions);
             break;
+        case 6:
+            LeaveFor(kSceneMusicRoom);
+            break;
         case 7:
             PlaySoundEffect(kSoundSpellFailed, true, 1.0f);
             LeaveFor(kSceneQuit);
             break;
         default:
-            break;  // items 1 and 6 are never enabled
+            break;  // item 1 is never enabled
     }
 }
 

@@ -109,6 +109,11 @@ bool AudioMixer::IsPlaying(int sound) const {
     return std::any_of(s->voices.begin(), s->voices.end(), [](const Voice& v) { return v.playing; });
 }
 
+int64_t AudioMixer::LengthFrames(int sound) const {
+    const Sound* s = Find(sound);
+    return s ? s->frames : -1;
+}
+
 bool AudioMixer::SetVolume(int sound, int volume) {
     Sound* s = Find(sound);
     if (!s) return false;

@@ -36,6 +36,8 @@ public:
     bool Play(int sound, bool loop, bool fromStart);
     bool Stop(int sound);  // every play; positions are kept for a resume
     bool IsPlaying(int sound) const;
+    // The sound's length in frames, -1 for no such sound.
+    int64_t LengthFrames(int sound) const;
     bool SetVolume(int sound, int volume);  // 0..255, linear gain volume/255
     // The loop point in milliseconds (ms * 44100 / 1000 frames). A point at or
     // past the end loops to the start.

@@ -80,6 +80,12 @@ bool IsSoundPlaying(KitSound sound) {
     return access.mixer().IsPlaying(sound);
 }
 
+int GetSoundLengthMs(KitSound sound) {
+    MixerAccess access;
+    const int64_t frames = access.mixer().LengthFrames(sound);
+    return frames < 0 ? -1 : static_cast<int>(frames * 1000 / AudioMixer::kSampleRate);
+}
+
 int SetSoundVolume(int volume, KitSound sound) {
     MixerAccess access;
     return Result(access.mixer().SetVolume(sound, volume));

@@ -157,6 +157,15 @@ TEST_F(TitleSceneTest, MorritJoinsTheCharacterPanelWithTheUnlockFlag) {
     }
 }
 
+TEST_F(TitleSceneTest, MusicRoomLeavesForItsScene) {
+    Activate();
+    Press(kPadUp);
+    Press(kPadUp);  // from Game Start past Quit to the music room
+    EXPECT_EQ(title.mainMenu.selected, 6);
+    Press(kDecide);
+    EXPECT_EQ(Leave(), kSceneMusicRoom);
+}
+
 TEST_F(TitleSceneTest, CancelOnMainGoesToQuitThenQuits) {
     Activate();
     Press(kCancel);

@@ -236,3 +236,15 @@ TEST(AudioMixerTest, BadIdsAndEmptySoundsAreRefused) {
     EXPECT_EQ(MixLeft(mixer, 5), std::vector<int>(5, 0));
     EXPECT_EQ(mixer.AddSound(Ramp(10), 3), sound + 1);  // a deleted id is not handed out again
 }
+
+// A sound's length, held or streamed, for the music room's clock.
+TEST(AudioMixerTest, LengthIsKnownForHeldAndStreamedSounds) {
+    AudioMixer mixer(kNoDelay);
+    const int held = mixer.AddSound(Ramp(44100), 1);
+    const int streamed = mixer.AddStream(std::make_shared<RampSource>(88200 + 441), 1);
+    EXPECT_EQ(mixer.LengthFrames(held), 44100);
+    EXPECT_EQ(mixer.LengthFrames(streamed), 88200 + 441);
+    EXPECT_EQ(mixer.LengthFrames(streamed + 1), -1);
+    mixer.RemoveSound(held);
+    EXPECT_EQ(mixer.LengthFrames(held), -1);
+}
