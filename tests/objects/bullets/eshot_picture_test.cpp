@@ -96,7 +96,7 @@ TEST_F(EShotPictureTest, EveryGraphicDrawsInItsCell) {
             b->DrawBody(1.0f);
             placed.push_back({kRows[r][c], {c, r}});
         }
-    ASSERT_EQ(SaveImagePng(target, "/tmp/eshot_graphics.png"), 0);
+    ASSERT_EQ(SaveImagePng(target, "eshot_graphics.png"), 0);
     std::string rgba;
     int w = 0, h = 0;
     ASSERT_EQ(ReadImagePixels(target, &rgba, &w, &h), 0);
@@ -127,7 +127,7 @@ TEST_F(EShotPictureTest, MarkedLookOfColourMembers) {
         plain->DrawShadow(1.0f);
         plain->DrawBody(1.0f);
     }
-    ASSERT_EQ(SaveImagePng(target, "/tmp/eshot_marked.png"), 0);
+    ASSERT_EQ(SaveImagePng(target, "eshot_marked.png"), 0);
     std::string rgba;
     int w = 0, h = 0;
     ASSERT_EQ(ReadImagePixels(target, &rgba, &w, &h), 0);
