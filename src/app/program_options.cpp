@@ -10,7 +10,8 @@ const char* const kUsage =
     "  --version  show the version and exit\n"
     "\n"
     "Settings are changed in the game's options and kept in config.ini.\n"
-    "Alt+Enter or F11 switches between window and full screen.\n";
+    "F12 saves a screenshot; Alt+Enter or F11 switches between window and full\n"
+    "screen.\n";
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include "app/scene.h"
 
+#include <string>
 #include <utility>
 
 #include "app/frame_pacer.h"
 #include "app/input.h"
+#include "kit/text/text_encoding.h"
 
 KitImage GameScreen = -1;
 Scene_Stage* CurrentStage = nullptr;
@@ -30,6 +32,15 @@ void Scene_Base::ResetLoopFields(uint8_t skipFrame) {
 
 namespace {
 
+// The player's F12: the game's own 800x600 screen, whatever the window's size.
+void SaveScreenshotOfGameScreen() {
+    std::string name;
+    if (SaveScreenshot(GameScreen, &name) == 0)
+        LogLine(Utf8ToSjis("スクリーンショットを保存しました: ") + name + "\n");
+    else
+        LogLine(Utf8ToSjis("スクリーンショットを保存できませんでした。\n"));
+}
+
 // The plain state the copy to the window needs. Every frame's draw starts
 // from it too, as it does when the frame before was drawn and copied: a frame
 // then looks the same whether or not the frames before it were drawn.
@@ -45,6 +56,7 @@ void PresentGameScreen(Scene_Base& scene) {
     DrawRectangle(0, 0, kGameScreenWidth, kGameScreenHeight, MakeColor(0, 0, 0), true);
     ClearDrawTarget();
     scene.Draw();
+    if (ScreenshotRequested()) SaveScreenshotOfGameScreen();
 
     SetDrawTarget(kBackBuffer);
     // A scene may leave a blend or tint set; the copy to the window is always plain.
@@ -121,12 +133,14 @@ int RunScene(Scene_Base& s) {
         int result = s.Update();
 
         // A grouped frame is drawn only when it ends the group (the headless
-        // runner's hook decides on its own which frames it shows).
+        // runner's hook decides on its own which frames it shows). A frame
+        // with a screenshot to take is drawn whatever leaves it out: play
+        // never depends on drawing.
         ++s.framesThisPicture;
         const FramePace pace = s.Pace();
         const bool more = result == 0 && MoreFramesBeforePicture(s, pace, groupStartMs);
         const bool wanted = frameHooks.drawWanted ? frameHooks.drawWanted() : !more;
-        if (s.drawThisFrame && wanted) PresentGameScreen(s);
+        if ((s.drawThisFrame && wanted) || ScreenshotRequested()) PresentGameScreen(s);
         if (frameHooks.afterFrame) frameHooks.afterFrame();
         if (more) continue;
 

@@ -332,3 +332,11 @@ int ShowMessageBox(std::string_view sjisTitle, std::string_view sjisText, KitMes
 void SetQuestionButtons(std::string_view yesSjis, std::string_view noSjis);
 
 int FlipScreen();  // presents the back buffer
+
+// Screenshots: F12 (in PumpMessages) asks for one; the game then saves its
+// screen at the next frame it draws. SaveScreenshot writes the image as the
+// next numbered "screenshots\orrandel_NNNN.png" of the player's files (after
+// the highest number there; never over a file that exists), gives its stored
+// name, and ends the request either way. 0 on success.
+bool ScreenshotRequested();
+int SaveScreenshot(KitImage image, std::string* storedName);

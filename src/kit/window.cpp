@@ -15,6 +15,7 @@
 #include "kit/kit.h"
 #include "kit/render3d/render3d.h"
 #include "kit/draw/screen_mode.h"
+#include "kit/draw/screenshot.h"
 #include "kit/draw/sprite_batch.h"
 #include "kit/system/system_devices.h"
 #include "kit/text/text_encoding.h"
@@ -120,6 +121,8 @@ int PumpMessages() {
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 g_focusLost = true;
             if (event.type == SDL_KEYDOWN && IsFullScreenKey(event.key)) ToggleFullScreen();
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F12)
+                RequestScreenshot();
         }
     }
     return g_closing ? 1 : 0;

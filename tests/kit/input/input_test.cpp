@@ -17,6 +17,7 @@ TEST(InputTest, KeyboardTable) {
         {SDL_SCANCODE_C, 0x80},      {SDL_SCANCODE_A, 0x100},    {SDL_SCANCODE_S, 0x200},
         {SDL_SCANCODE_D, 0x400},     {SDL_SCANCODE_Q, 0x800},    {SDL_SCANCODE_ESCAPE, 0x1000},
         {SDL_SCANCODE_W, 0x2000},    {SDL_SCANCODE_B, 0},        {SDL_SCANCODE_RSHIFT, 0},
+        {SDL_SCANCODE_F12, 0},       {SDL_SCANCODE_F11, 0},      {SDL_SCANCODE_LALT, 0},  // screenshot, full screen
     };
     std::vector<uint8_t> keys(SDL_NUM_SCANCODES, 0);
     EXPECT_EQ(KeyboardPadBits(keys.data(), SDL_NUM_SCANCODES), 0u);
