@@ -224,6 +224,26 @@ void FireBeams(int f, float sx, float sy) {
     PlaceRings(c);
 }
 
+// --- the clear ---------------------------------------------------------------
+
+// By the time a stage's clear begins its own enemies, bullets and beams are
+// gone, so nothing scores in the clear; the fixtures' would go on grazing and
+// being absorbed. A played-back stage stops at the tally's count (or at the
+// end event), while the recording plays on until the stage ends, and its
+// score is kept from there: anything scored in between is in the recording's
+// score and not in the playback's. So the clear's frames find the field
+// empty of the fixtures' bullets, beams and rings (a ring with an owner is
+// its carrier's to keep).
+void ClearField(Scene_Stage& stage) {
+    auto destroyAll = [](Task& t) { t.Destroy(1); };
+    stage.lists[kListBullet].ForEach(destroyAll);
+    stage.lists[kListBeam].ForEach(destroyAll);  // before their generators: a segment tells its own
+    stage.lists[kListBeamGenerator].ForEach(destroyAll);
+    stage.lists[kListBarrier].ForEach([](Task& t) {
+        if (static_cast<Barrier&>(t).owner == nullptr) t.Destroy(1);
+    });
+}
+
 }  // namespace
 
 bool ParseBulletFixture(const std::string& name, BulletFixture* fixture) {
@@ -255,7 +275,7 @@ void FireFixtureFrame(BulletFixture fixture, int playFrame, float shipX, float s
 }
 
 void FixtureDriver::AfterFrame() {
-    const Scene_Stage* stage = CurrentStage;
+    Scene_Stage* stage = CurrentStage;
     if (fixture_ == BulletFixture::kNone || stage == nullptr) return;
     // A new stage (or a retry, which may reuse the same memory) counts anew.
     if (stage != stage_ || stage->frameCount < lastStageFrameCount_) lastShipCount_ = -1;
@@ -267,6 +287,7 @@ void FixtureDriver::AfterFrame() {
     // A play frame that ended the play (tally, continue offer) fires nothing,
     // and neither does the pass that resumes it without a play frame.
     lastShipCount_ = ship.count;
+    if (stage->state == kStageClear && stage->lists.Created()) ClearField(*stage);
     if (stage->state != kStagePlaying) return;
     FireFixtureFrame(fixture_, ship.count, ship.x, ship.y);
 }

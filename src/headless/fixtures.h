@@ -32,7 +32,11 @@ void FireFixtureFrame(BulletFixture fixture, int playFrame, float shipX, float s
 // Runs a fixture from the scene loop: after every loop pass in which a stage
 // played a frame (its ship moved on by one count) and is still in play, the
 // fixture fires that frame's bullets. Pauses, menus and the tally fire
-// nothing, so a recording and its playback see the same bullets.
+// nothing, so a recording and its playback see the same bullets; and once
+// the stage's clear has begun, every play frame takes the fixture's bullets,
+// beams and rings off the field, as the stage's own are gone by then: a
+// playback ends before its recording does (at the tally's count or the end
+// event), so nothing may score in the clear.
 class FixtureDriver {
 public:
     explicit FixtureDriver(BulletFixture fixture) : fixture_(fixture) {}
