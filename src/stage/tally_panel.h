@@ -1,5 +1,6 @@
 // The stage-clear tally panel drawn inside the field picture: the report card,
-// its headings and six counters written downwards.
+// its headings and six counters, written down columns in Japanese and across
+// in rows in English.
 #pragma once
 
 #include <cstdint>

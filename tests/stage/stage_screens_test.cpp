@@ -20,8 +20,9 @@ struct Pixel {
 class StageScreens : public StageTest, public ::testing::WithParamInterface<uint8_t> {
 protected:
     void SetUp() override {
-        ASSERT_EQ(SwitchLanguage(GetParam()), LanguageSwitch::kSwitched);
+        // After the fixture's fresh configuration, which would say Japanese.
         StageTest::SetUp();
+        ASSERT_EQ(SwitchLanguage(GetParam()), LanguageSwitch::kSwitched);
     }
     void TearDown() override {
         StageTest::TearDown();
@@ -48,6 +49,14 @@ protected:
                 Pixel p = At(x, y);
                 n += p.r > 230 && p.g > 230 && p.b > 230;
             }
+        return n;
+    }
+    // Pixels of the tally's dark ink in a rectangle of the field picture
+    // (drawn at (340, 20) on the screen).
+    int InkInField(int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = y1 + 20; y < y2 + 20; ++y)
+            for (int x = x1 + 340; x < x2 + 340; ++x) n += At(x, y).g < 120;
         return n;
     }
     std::string pixels;
@@ -127,6 +136,17 @@ TEST_P(StageScreens, TallyPanelInTheField) {
     Shoot("stage_tally");
     Pixel panel = At(560, 150);
     EXPECT_GT(panel.r + panel.g + panel.b, 60) << "the panel lies over the black field";
+    // The misses come first: in Japanese down the column right of the others,
+    // their 2 at its foot; in English on the first row, "Times Hit" at the
+    // left and the 2 at the right, with nothing where the column would be.
+    const int columnFoot = InkInField(247, 385, 277, 410);
+    if (GetParam() == kLanguageEnglish) {
+        EXPECT_GT(InkInField(40, 209, 140, 234), 100) << "the first row's label";
+        EXPECT_GT(InkInField(376, 209, 404, 234), 20) << "the first row's number";
+        EXPECT_EQ(columnFoot, 0);
+    } else {
+        EXPECT_GT(columnFoot, 20);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StageScreens, ::testing::Values(kLanguageJapanese, kLanguageEnglish),

@@ -1,4 +1,5 @@
-// img\report_string.bmp (vertical tally labels, drawn subtractive) and
+// img\report_string.bmp (the tally labels, drawn subtractive: down columns in
+// Japanese, across in English) and
 // img\info_result.png (the stage-clear tally panel they are drawn on).
 #include <algorithm>
 #include <cmath>
@@ -12,42 +13,83 @@ namespace {
 // Subtracting this cool colour from the light panel leaves a dark brown ink.
 constexpr Rgba kSubtractInk{150, 185, 225, 255};
 
+// The tally's marks: a filled diamond (also the stage title's mark) and an
+// open one. The English face has no diamonds: drawn as shapes there.
+void ReportMark(Canvas& c, int x, int y, bool open) {
+    if (PictureLanguage() != kLanguageEnglish) {
+        DrawTextVertical(c, open ? "◇" : "◆", x, y, 60, 60, 52, kSubtractInk);
+        return;
+    }
+    const double cx = x + 30, cy = y + 30, r = 20;
+    c.fillPolygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}}, kSubtractInk);
+    if (open) c.fillPolygon({{cx, cy - r + 6}, {cx + r - 6, cy}, {cx, cy + r - 6}, {cx - r + 6, cy}}, {0, 0, 0, 255});
+}
+
+// Japanese: each label written down a 60-pixel column.
+void JapaneseReportLabels(Canvas& c, const char* file) {
+    struct Label { int x, y, h; const char* text; const char* what; };
+    // Stage 1 is the Village of the Evening Glow here as everywhere else.
+    const Label labels[] = {
+        {0, 0, 120, "擦弾", "graze"},
+        {0, 120, 180, "解放数", "releases"},
+        {60, 0, 120, "回収", "items"},
+        {60, 120, 120, "吸収", "absorbed"},
+        {120, 0, 300, "ボム使用", "bombs"},
+        {180, 0, 240, "被弾回数", "misses"},
+        {240, 0, 240, "紅森踏破", "stage 2"},
+        {300, 0, 240, "月夜踏破", "stage 3"},
+        {360, 60, 180, "総合計", "total"},
+        {420, 0, 120, "突破", "cleared"},
+        {480, 60, 240, "夕映えの里", "stage 1"},
+        {540, 0, 240, "戦果報告", "title"},
+    };
+    for (const Label& l : labels) {
+        DrawTextVertical(c, l.text, l.x, l.y, 60, l.h, 52, kSubtractInk);
+        RegisterCell(file, l.x, l.y, 60, l.h, l.what);
+    }
+}
+
+// English: the report card reads across, so each label is a line of its own:
+// the title, the six counters down the left half (in the order the card
+// lists them), the stage names, "Cleared" (set to the right, where the card
+// puts it) and "Total" down the right half.
+void EnglishReportLabels(Canvas& c, const char* file) {
+    EnglishLettering latin;
+    DrawTextIn(c, "Battle Report", 0, 0, 360, 60, 48, kSubtractInk, Align::Left);
+    RegisterCell(file, 0, 0, 360, 60, "title");
+    struct Label { int x, y; const char* text; Align align; const char* what; };
+    const Label labels[] = {
+        {0, 60, "Times Hit", Align::Left, "misses"},
+        {0, 100, "Bombs Used", Align::Left, "bombs"},
+        {0, 140, "Items", Align::Left, "items"},
+        {0, 180, "Absorbed", Align::Left, "absorbed"},
+        {0, 220, "Graze", Align::Left, "graze"},
+        {0, 260, "Releases", Align::Left, "releases"},
+        {300, 60, "Evening Glow Village", Align::Left, "stage 1"},
+        {300, 100, "Crimson Forest", Align::Left, "stage 2"},
+        {300, 140, "Moonlit Night", Align::Left, "stage 3"},
+        {300, 180, "Cleared", Align::Right, "cleared"},
+        {300, 220, "Total", Align::Left, "total"},
+    };
+    for (const Label& l : labels) {
+        DrawTextIn(c, l.text, l.x, l.y, 300, 40, 30, kSubtractInk, l.align);
+        RegisterCell(file, l.x, l.y, 300, 40, l.what);
+    }
+}
+
 bool WriteReportStrings(const GenContext& ctx) {
     const char* const file = "img\\report_string.bmp";
     // Black is the transparent colour of a BMP and subtracts nothing.
     Canvas c(600, 300, {0, 0, 0, 255});
-    struct Label { int x, y, h; const char* japanese; const char* english; const char* what; };
-    // Stage 1 is the Village of the Evening Glow here as everywhere else.
-    const Label labels[] = {
-        {0, 0, 120, "擦弾", "Graze", "graze"},
-        {0, 120, 180, "解放数", "Releases", "releases"},
-        {60, 0, 120, "回収", "Items", "items"},
-        {60, 120, 120, "吸収", "Absorbed", "absorbed"},
-        {120, 0, 300, "ボム使用", "Bombs Used", "bombs"},
-        {180, 0, 240, "被弾回数", "Times Hit", "misses"},
-        {240, 0, 240, "紅森踏破", "Crimson Forest", "stage 2"},
-        {300, 0, 240, "月夜踏破", "Moonlit Night", "stage 3"},
-        {360, 0, 60, "◇", nullptr, "mark 2"},
-        {360, 60, 180, "総合計", "Total", "total"},
-        {420, 0, 120, "突破", "Cleared", "cleared"},
-        {480, 0, 60, "◆", nullptr, "mark"},
-        {480, 60, 240, "夕映えの里", "Evening Glow", "stage 1"},
-        {540, 0, 240, "戦果報告", "Battle Report", "title"},
-    };
-    const bool english = PictureLanguage() == kLanguageEnglish;
-    EnglishLettering latin;
-    for (const Label& l : labels) {
-        if (english && !l.english) {
-            // The English face has no diamonds: drawn as shapes, filled or open.
-            const double cx = l.x + 30, cy = l.y + 30, r = 20;
-            c.fillPolygon({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}}, kSubtractInk);
-            if (std::string(l.japanese) == "◇")
-                c.fillPolygon({{cx, cy - r + 6}, {cx + r - 6, cy}, {cx, cy + r - 6}, {cx - r + 6, cy}}, {0, 0, 0, 255});
-        } else {
-            DrawTextVertical(c, english ? l.english : l.japanese, l.x, l.y, 60, l.h, english ? 36 : 52, kSubtractInk);
-        }
-        RegisterCell(file, l.x, l.y, 60, l.h, l.what);
-    }
+    if (PictureLanguage() == kLanguageEnglish)
+        EnglishReportLabels(c, file);
+    else
+        JapaneseReportLabels(c, file);
+    // The marks keep their places in both: the stage title draws the filled one.
+    ReportMark(c, 360, 0, true);
+    RegisterCell(file, 360, 0, 60, 60, "mark 2");
+    ReportMark(c, 480, 0, false);
+    RegisterCell(file, 480, 0, 60, 60, "mark");
     return WritePicture(ctx, file, c);
 }
 
@@ -77,15 +119,28 @@ bool WriteInfoResult(const GenContext& ctx) {
                          uint8_t(std::clamp(p.b + d, 0, 255)), 255});
         }
     c.strokeRect(26, 26, 748, 548, 2, {170, 130, 80, 255});
-    // Ruled lines between the six tally columns and around the title.
-    const int rules[] = {82, 154, 227, 299, 371, 444, 516};
-    for (int x : rules) c.fillRect(x, 60, 1, 480, {200, 170, 130, 255});
-    c.fillRect(82, 370, 434, 1, {200, 170, 130, 255});
-    c.fillRect(620, 40, 1, 520, {200, 170, 130, 255});
-    // A maple leaf in the corner, faint.
-    for (int k = 0; k < 5; ++k) {
-        double a = -1.2 + 0.6 * k;
-        c.fillEllipse(700 + 40 * std::sin(a), 500 - 40 * std::cos(a), 26, 10, a + 1.5708, {220, 150, 90, 110});
+    const Rgba rule{200, 170, 130, 255};
+    // A maple leaf, faint: in the corner under the last column, or beside
+    // the English title, where the English rows leave room.
+    auto leaf = [&](double x, double y) {
+        for (int k = 0; k < 5; ++k) {
+            double a = -1.2 + 0.6 * k;
+            c.fillEllipse(x + 40 * std::sin(a), y - 40 * std::cos(a), 26, 10, a + 1.5708, {220, 150, 90, 110});
+        }
+    };
+    if (PictureLanguage() == kLanguageEnglish) {
+        // Rules across: under the title and stage line, and between the six
+        // counter rows (the game draws the panel at 0.525 of this size).
+        c.fillRect(49, 178, 702, 2, {170, 130, 80, 255});
+        for (int y : {245, 308, 371, 434, 497}) c.fillRect(49, y, 702, 1, rule);
+        leaf(700, 100);
+    } else {
+        // Ruled lines between the six tally columns and around the title.
+        const int rules[] = {82, 154, 227, 299, 371, 444, 516};
+        for (int x : rules) c.fillRect(x, 60, 1, 480, rule);
+        c.fillRect(82, 370, 434, 1, rule);
+        c.fillRect(620, 40, 1, 520, rule);
+        leaf(700, 500);
     }
     RegisterCell(file, 0, 0, 800, 600, "tally panel");
     EnglishLettering latin;
