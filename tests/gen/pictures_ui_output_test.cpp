@@ -93,8 +93,10 @@ const Extent kExtents[] = {
     {"img/stage_titlecall.png", 300, 300}, {"img/stage_titlecall2.png", 600, 300},
     {"img/c_spell.png", 1600, 1200},      {"img/chara_icon.png", 240, 240},
     {"img/c_story.png", 600, 400},        {"img/c_back.png", 800, 1200},
-    {"img/face.png", 1, 1},               {"img/ui_panel.png", 48, 48},
+    {"img/face.png", 1, 1},               {"img/ui_panel.png", 96, 48},
     {"img/portraits.png", 1920, 1800},    {"img/chara_select.png", 1080, 480},
+    {"img/ending1.jpg", 1600, 1200},      {"img/ending2.jpg", 1600, 1200},
+    {"img/ending3.jpg", 1600, 1200},
 };
 
 TEST_F(UiPictures, EveryFileDecodesAndHoldsItsCells) {

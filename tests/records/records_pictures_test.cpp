@@ -4,6 +4,7 @@
 // records_*.png).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -115,6 +116,7 @@ TEST_P(RecordsPictures, EndingStepsOfEachCharacter) {
         PlayState.character = static_cast<uint16_t>(c);
         Scene_Ending ending;
         ASSERT_TRUE(ending.Init(0));
+        ending.scenery = false;  // the text alone: where it lies, on black
         // Into step 5, until its third credit line is shown.
         while (!(ending.step == 5 && ending.creditLine >= 2)) {
             ++ending.frameCount;
@@ -134,6 +136,7 @@ TEST_P(RecordsPictures, EveryEndingStepFitsTheScreen) {
         PlayState.character = static_cast<uint16_t>(c);
         Scene_Ending ending;
         ASSERT_TRUE(ending.Init(0));
+        ending.scenery = false;
         for (int step = 1; step < kEndingLastStep; ++step) {
             SCOPED_TRACE(testing::Message() << "character " << c << " step " << step);
             while (ending.step < step || ending.endCountdown != 60) {
@@ -145,6 +148,37 @@ TEST_P(RecordsPictures, EveryEndingStepFitsTheScreen) {
             Draw(ending, "ending_" + std::to_string(c) + "_step" + std::to_string(step));
             EXPECT_EQ(NotBlack(780, 340, 800, 600), 0) << "a story line runs off the screen";
             EXPECT_EQ(NotBlack(0, 0, 50, 600), 0);
+        }
+    }
+}
+
+// The ending over its illustrations: each step kind of each character as
+// the player sees it (pictures to look at), the scene showing, the typed
+// story and the credits still clear above it.
+TEST_P(RecordsPictures, EndingOverItsScenes) {
+    for (int c = 0; c < 3; ++c) {
+        PlayState.character = static_cast<uint16_t>(c);
+        Scene_Ending ending;
+        ASSERT_TRUE(ending.Init(0));
+        for (int step : {0, 3, 6, 10, 16, 17, 18}) {
+            SCOPED_TRACE(testing::Message() << "character " << c << " step " << step);
+            while (ending.step < step) {
+                ++ending.frameCount;
+                ASSERT_EQ(ending.Update(), 0);
+            }
+            // A step with a story: until all of it is typed.
+            for (int guard = 0; ending.step == step && ending.storyCount > 0 && !ending.storyDone && guard < 5000; ++guard) {
+                ++ending.frameCount;
+                ASSERT_EQ(ending.Update(), 0);
+            }
+            if (ending.step != step) continue;
+            if (step == kEndingLastStep) ending.stepFrames = 120;
+            if (step == 0) ending.stepFrames = 300;
+            ending.frameCount = std::max(ending.frameCount, kEndingFadeInFrames);
+            Draw(ending, "ending_scene_" + std::to_string(c) + "_step" + std::to_string(step));
+            EXPECT_GT(NotBlack(100, 100, 700, 300), 20000) << "the scene";
+            if (ending.stepKind != kEndingBlank && ending.storyCount > 0)
+                EXPECT_GT(Bright(60, 360, 700, 380, 230), 100) << "the story over it";
         }
     }
 }

@@ -25,7 +25,7 @@ bool GenerateUiPictures(const GenContext& ctx) {
     const bool written = WriteCautionPicture(ctx) && WriteCharsPicture(ctx) && WriteBackPictures(ctx) &&
                          WriteTitleLogoPicture(ctx) && WriteReportPictures(ctx) && WriteSpellResultPicture(ctx) &&
                          WriteTitleCallPictures(ctx) && WritePortraitPictures(ctx) && WritePanelPicture(ctx) &&
-                         WriteDialoguePortraits(ctx) && WriteGameIcons(ctx) && WriteEnglishPictures(ctx);
+                         WriteDialoguePortraits(ctx) && WriteEndingScenes(ctx) && WriteGameIcons(ctx) && WriteEnglishPictures(ctx);
     // English lettering that lacks a character or is squeezed into its cell
     // is refused: the player would see a hole or unreadable words.
     const std::vector<std::string> problems = TakeLetteringProblems();

@@ -17,4 +17,5 @@ bool WritePortraitPictures(const GenContext& ctx);     // img\c_spell.png, img\c
                                                        // img\chara_select.png, img\chara_icon.png, img\face.png
 bool WritePanelPicture(const GenContext& ctx);         // img\ui_panel.png
 bool WriteDialoguePortraits(const GenContext& ctx);    // img\portraits.png
+bool WriteEndingScenes(const GenContext& ctx);         // img\ending1.jpg .. img\ending3.jpg
 bool WriteGameIcons(const GenContext& ctx);            // img\icon.png; the desktop icons into ctx.icons

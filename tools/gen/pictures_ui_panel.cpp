@@ -1,6 +1,7 @@
 // img\ui_panel.png: the menu panel the game stretches behind questions and
-// settings rows, drawn in nine pieces (corners kept, edges and middle
-// stretched), so its 16-pixel corners stay round at any size.
+// settings rows, and a soft shade (the ending's veil under its text), each
+// drawn in nine pieces (corners kept, edges and middle stretched), so their
+// 16-pixel corners keep their shape at any size.
 #include <algorithm>
 #include <cmath>
 
@@ -42,5 +43,15 @@ bool WritePanelPicture(const GenContext& ctx) {
             if (line > 0) c.blend(x, y, WithAlpha(inner, line));
         }
     ui::Cell("img\\ui_panel.png", 0, 0, kSize, kSize, "menu panel (nine pieces of 16)");
-    return WritePicture(ctx, "img\\ui_panel.png", c);
+    // The shade: dark, fading out smoothly over its outer 16 pixels.
+    Canvas sheet(2 * kSize, kSize);
+    sheet.copyFrom(c, 0, 0);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const double d = RoundRectDistance(x + 0.5, y + 0.5, 16, 16, kSize - 16, kSize - 16, 4);
+            const double t = std::clamp(1.0 - d / 16.0, 0.0, 1.0);
+            sheet.set(kSize + x, y, {8, 6, 16, uint8_t(255 * t * t * (3 - 2 * t))});
+        }
+    ui::Cell("img\\ui_panel.png", kSize, 0, kSize, kSize, "soft shade (nine pieces of 16)");
+    return WritePicture(ctx, "img\\ui_panel.png", sheet);
 }

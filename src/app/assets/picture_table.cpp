@@ -24,6 +24,7 @@ const char* const kPictureFiles[kPictureFileCount] = {
     "img\\c_story.png",        "img\\c_back.png",          "img\\face.png",
     "model\\particles.bmp",    "img\\distant_field.jpg",   "img\\distant_forest.jpg",
     "img\\ui_panel.png",       "img\\portraits.png",       "img\\chara_select.png",
+    "img\\ending1.jpg",        "img\\ending2.jpg",        "img\\ending3.jpg",
 };
 
 namespace {

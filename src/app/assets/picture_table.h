@@ -3,7 +3,7 @@
 
 #include "kit/kit.h"
 
-constexpr int kPictureFileCount = 45;
+constexpr int kPictureFileCount = 48;
 // Relative paths in loading order.
 extern const char* const kPictureFiles[kPictureFileCount];
 

@@ -1,10 +1,13 @@
-// Drawing of the ending: the story typed at the lower left, the credits at
-// the upper right, the white fade-in and the fade to black at the end.
+// Drawing of the ending: the step's illustration, the story typed at the
+// lower left, the credits at the upper right, the white fade-in and the fade
+// to black at the end.
 #include <algorithm>
 #include <string>
 
 #include "app/assets/fonts.h"
+#include "app/play_state.h"
 #include "kit/kit.h"
+#include "records/ending/ending_scenery.h"
 #include "records/ending/ending_text.h"
 #include "records/ending/scene_ending.h"
 #include "records/scene_text.h"
@@ -19,6 +22,10 @@ void Line(std::string_view sjis, int x, int y, KitFont font) { ShadowedText(sjis
 }  // namespace
 
 void Scene_Ending::Draw() {
+    if (scenery) {
+        DrawEndingScenery(PlayState.character, step, stepFrames);
+        ShadeText();
+    }
     if (stepKind == kEndingStoryAndCredits || stepKind == kEndingStoryOnly) DrawStory();
     if (stepKind == kEndingStoryAndCredits) DrawCredits();
 

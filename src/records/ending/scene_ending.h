@@ -49,6 +49,7 @@ public:
     int32_t creditX = 600, creditY = 100, creditAlign = 2;
     uint8_t storyDone = 0, creditsDone = 0;
     int32_t endCountdown = 0;
+    bool scenery = true;  // the illustrations behind the text (off to look at the text alone)
 
     void NextStep();
 
@@ -59,4 +60,5 @@ private:
     void StepCredits();
     void DrawStory();
     void DrawCredits();
+    void ShadeText();  // soft shades under where the step's story and credits lie
 };
