@@ -25,6 +25,9 @@ PACKAGES := g++ cmake ninja-build pkg-config \
 # Debian package: dpkg-shlibdeps and file find the libraries it depends on.)
 PREFIX  ?= /usr/local
 
+# The frame report's pacing part runs the real loop in a window on Xvfb.
+BENCH_PACKAGES := $(PACKAGES) xvfb
+
 # The fuzz build also needs clang and its sanitizer and fuzzer runtimes.
 FUZZ_PACKAGES := $(PACKAGES) clang libclang-rt-14-dev
 FUZZ_BUILD    ?= build-fuzz
@@ -67,7 +70,7 @@ WEB_JOBS  ?= 2
 WEB_FONT_FACES := IPAGothic Lato:style=Semibold
 WEB_ENV := EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs EM_CACHE=$(WEB_CACHE)/emcache WEB_JOBS=$(WEB_JOBS)
 
-.PHONY: play test deps build bench clean fuzz fuzz-deps install-packages sanitize sanitize-build sanitize-monkey \
+.PHONY: play test deps build bench bench-deps clean fuzz fuzz-deps install-packages sanitize sanitize-build sanitize-monkey \
         install uninstall deb web web-deps web-test
 
 play: build
@@ -119,7 +122,10 @@ deb: build
 	cd $(BUILD) && cpack -G DEB
 	@ls $(BUILD)/orrandel_*.deb
 
-bench: build
+bench-deps:
+	@$(MAKE) --no-print-directory install-packages NEEDED="$(BENCH_PACKAGES)"
+
+bench: bench-deps build
 	@for b in $(CURDIR)/$(BUILD)/bench_*; do echo "== $$b"; (cd $(RUN_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $$b); done
 
 fuzz: fuzz-deps
