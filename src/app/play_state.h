@@ -3,6 +3,14 @@
 
 #include <cstdint>
 
+enum PlayMode : uint16_t {
+    kPlayNormal = 0,
+    kPlayPractice = 1,        // stage practice
+    kPlayReplay = 2,          // replay playback
+    kPlaySpellPractice = 3,   // one spell card alone (practiceSpell)
+    kPlayViewing = 5,         // the replay or records scene entered to view
+};
+
 struct PlayStateRecord {
     uint16_t difficulty = 2;  // 0 Easy .. 5 Overdrive
     uint16_t character = 0;   // 0 Tessaly, 1 Pelliwen, 2 Morrit
@@ -15,7 +23,7 @@ struct PlayStateRecord {
     uint16_t lives = 3;        // at most 9
     uint16_t bombs = 3;        // at most 8
     uint16_t stage = 1;        // from 1
-    uint16_t playMode = 0;     // 0 normal, 1 practice, 2 replay playback, 5 viewing
+    uint16_t playMode = 0;     // a PlayMode
 
     // Run totals.
     int32_t graze = 0, gaugeItems = 0, itemValue = 0, enemiesDestroyed = 0;
@@ -29,6 +37,7 @@ struct PlayStateRecord {
     uint16_t replaySlot = 0;     // 1..15 once chosen
     uint8_t replayWriteFailed = 0;
     uint8_t extraUnlocked = 0;   // this run's clear unlocked Morrit: the result says so
+    uint16_t practiceSpell = 0;  // spell practice: the card played, 0..6
 };
 
 extern PlayStateRecord PlayState;

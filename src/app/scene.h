@@ -16,6 +16,7 @@ enum SceneId : int {
     kSceneResult = 6,
     kSceneEnding = 7,
     kSceneMusicRoom = 8,
+    kSceneSpellPractice = 9,
     kSceneQuit = -2,
     kSceneError = -1,
 };

@@ -11,6 +11,7 @@
 #include "records/record_scene/scene_record.h"
 #include "records/replay_scene/scene_replay.h"
 #include "records/result/scene_result.h"
+#include "records/spell_practice/scene_spell_practice.h"
 #include "stage/scene_stage.h"
 
 namespace {
@@ -22,7 +23,7 @@ int g_runningScene = 0;
 bool IsSceneCode(int code) {
     switch (code) {
         case kSceneTitle: case kSceneStage: case kSceneReplay: case kSceneRecord:
-        case kSceneResult: case kSceneEnding: case kSceneMusicRoom:
+        case kSceneResult: case kSceneEnding: case kSceneMusicRoom: case kSceneSpellPractice:
             return true;
         default:
             return false;
@@ -52,6 +53,8 @@ std::unique_ptr<Scene_Base> MakeGameScene(int sceneId) {
             return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_Ending());
         case kSceneMusicRoom:
             return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_MusicRoom());
+        case kSceneSpellPractice:
+            return std::unique_ptr<Scene_Base>(new (std::nothrow) Scene_SpellPractice());
         default:
             return nullptr;
     }

@@ -12,6 +12,7 @@
 #include "app/data/text_table.h"
 #include "app/language.h"
 #include "app/language_resources.h"
+#include "bosses/spell_cards/spell_practice_records.h"
 #include "bosses/spell_cards/spell_records.h"
 #include "kit/kit.h"
 #include "kit/text/text_encoding.h"
@@ -202,6 +203,7 @@ int RunGame(const SceneFactory& makeScene) {
 
     // 8. Their outcome never stops start-up.
     LoadSpellTables();
+    LoadSpellPracticeRecords();
 
     // 9.
     SetDrawTarget(kBackBuffer);

@@ -4,13 +4,15 @@
 
 #include "app/config.h"
 #include "app/ini_file.h"
+#include "bosses/spell_cards/spell_practice_records.h"
 #include "bosses/spell_cards/spell_records.h"
 #include "kit/system/paths.h"
 #include "records/replay_format.h"
 #include "records/score_file.h"
 
 std::vector<std::string> StoredFileNames() {
-    std::vector<std::string> names = {kConfigFile, kScorePath, kSpellResultsPath, kSaveReplayLogPath};
+    std::vector<std::string> names = {kConfigFile, kScorePath, kSpellResultsPath, kSpellPracticePath,
+                                      kSaveReplayLogPath};
     for (int slot = 1; slot <= kReplaySlots; ++slot) names.push_back(ReplayFilePath(slot));
     // The stage files' names hold one digit.
     for (int stage = 0; stage <= 9; ++stage) {

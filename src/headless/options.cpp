@@ -17,7 +17,7 @@ const char* const kHeadlessUsage =
     "                      count from the pass at which the game first shows it\n"
     "                      (title, play, pause, continue, practice-menu,\n"
     "                      name-entry, clear, dialogue, result, ending,\n"
-    "                      replay-menu, music-room), once\n"
+    "                      replay-menu, music-room, spell-list), once\n"
     "                      the lines before it have been played; 'until\n"
     "                      SITUATION [STAGE]' cuts the\n"
     "                      lines before it short when it shows; 'FRAME shot FILE'\n"

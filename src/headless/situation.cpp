@@ -20,6 +20,7 @@ constexpr Name kNames[] = {
     {"clear", Situation::kClear},         {"result", Situation::kResult},
     {"dialogue", Situation::kDialogue},   {"ending", Situation::kEnding},
     {"music-room", Situation::kMusicRoom},       {"replay-menu", Situation::kReplayMenu},
+    {"spell-list", Situation::kSpellList},
 };
 
 // The situations that are whole scenes, by their scene.
@@ -30,6 +31,7 @@ int SceneOf(Situation::Kind kind) {
         case Situation::kEnding: return kSceneEnding;
         case Situation::kReplayMenu: return kSceneReplay;
         case Situation::kMusicRoom: return kSceneMusicRoom;
+        case Situation::kSpellList: return kSceneSpellPractice;
         default: return kSceneStay;
     }
 }

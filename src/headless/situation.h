@@ -19,13 +19,15 @@ struct Situation {
         kEnding,        // the ending scene
         kReplayMenu,    // the replay scene (saving or choosing a replay)
         kMusicRoom,     // the music room
+        kSpellList,     // spell practice's list of cards
     };
     Kind kind = kTitle;
     int stage = 0;  // for the stage situations: only this stage; 0 any
 };
 
 // "NAME" or "NAME STAGE" (title, play, pause, continue, practice-menu,
-// name-entry, clear, dialogue, result, ending, replay-menu, music-room);
+// name-entry, clear, dialogue, result, ending, replay-menu, music-room,
+// spell-list);
 // false with a reason in *error.
 bool ParseSituation(const std::string& text, Situation* situation, std::string* error);
 

@@ -58,6 +58,7 @@ std::string PlayStateJson(const PlayStateRecord& p, const StageWatch* watch) {
     field("replaySlot", p.replaySlot);
     field("replayWriteFailed", p.replayWriteFailed);
     field("extraUnlocked", p.extraUnlocked);
+    field("practiceSpell", p.practiceSpell);
     if (watch != nullptr) field("randomDigest", watch->randomDigest);
     if (watch != nullptr && watch->seen) {
         const StageWatch& w = *watch;

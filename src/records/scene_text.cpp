@@ -26,3 +26,6 @@ KitImage RankCell(int rank) {
 }
 
 KitImage StageLabelCell(int stage) { return PictureCell(kChars, 0, 820 + 40 * (stage - 1), 320, 40); }
+
+KitImage CaptureLabelCell() { return PictureCell(kChars, 100, 240, 50, 20); }
+KitImage AttemptLabelCell() { return PictureCell(kChars, 100, 260, 50, 20); }

@@ -18,3 +18,6 @@ int TextWidth(std::string_view sjis, KitFont font);
 KitImage RankCell(int rank);
 // The stage label 1..2 (320x40) of the practice and replay stage menus.
 KitImage StageLabelCell(int stage);
+// The capture and attempt labels (50x20) before a spell card's counts.
+KitImage CaptureLabelCell();
+KitImage AttemptLabelCell();

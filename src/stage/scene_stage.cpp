@@ -4,6 +4,7 @@
 #include "app/assets/music.h"
 #include "app/assets/sound_table.h"
 #include "app/play_state.h"
+#include "bosses/spell_cards/spell_practice_records.h"
 #include "bosses/spell_cards/spell_records.h"
 #include "kit/kit.h"
 #include "kit/text/text_encoding.h"
@@ -40,7 +41,9 @@ bool Scene_Stage::Init(uint8_t skipFrame) {
     tally = nullptr;
     PlayStateRecord& p = PlayState;
     p.stageScoreLow = p.stageScoreHigh = 0;
-    if (p.playMode == 1) p.lives = 6;
+    if (p.playMode == kPlayPractice) p.lives = 6;
+    // A miss in spell practice fails the card: the run ends with it.
+    if (p.playMode == kPlaySpellPractice) p.lives = 1;
     if (p.stage >= 1 && p.stage <= 3) ScoreData.stageReached[p.stage - 1] = 1;
     shotTypeAtStart = GameConfig.shotType;
     ClearInputRecord(inputRecord);
@@ -60,6 +63,8 @@ bool Scene_Stage::Init(uint8_t skipFrame) {
             state = kStageReplayDone;
             endFrame = 1;
         }
+    } else if (p.playMode == kPlaySpellPractice) {
+        p.stageStartTime = GetTimeMs();  // nothing is recorded: any seed will do
     }
 
     if (!lists.Create()) return false;
@@ -67,8 +72,10 @@ bool Scene_Stage::Init(uint8_t skipFrame) {
 
     SaveSpellRecords();
 
-    if (!LoadStageScript(spawner, p.stage)) return false;
-    if (!LoadStageDialogue(dialogue, p.character, p.stage)) return false;
+    // Spell practice has no script and no conversation: its boss alone.
+    const bool wholeStage = p.playMode != kPlaySpellPractice;
+    if (wholeStage && !LoadStageScript(spawner, p.stage)) return false;
+    if (wholeStage && !LoadStageDialogue(dialogue, p.character, p.stage)) return false;
     // The first rows' scenery is scattered with random numbers too: drawn
     // from the start time, a replay shows the same landscape. Play's own
     // numbers start from the seeding below all the same.
@@ -82,7 +89,7 @@ bool Scene_Stage::Init(uint8_t skipFrame) {
     // Every random number of the stage follows from its start time, so a
     // replay that restores the time replays the same numbers.
     SeedRandom(p.stageStartTime);
-    return true;
+    return wholeStage || StartSpellPractice();
 }
 
 int Scene_Stage::RecordMode() const {
@@ -155,6 +162,9 @@ void Scene_Stage::OnLastLifeLost() {
             state = kStageReplayLost;
             PlayState.playMode = 5;
             break;
+        case kPlaySpellPractice:
+            EndSpellPractice();  // the card was started and not captured
+            break;
         default:
             break;
     }
@@ -180,6 +190,9 @@ bool Scene_Stage::Finalize() {
         WriteStageInput(inputRecord, stageCleared ? PlayState.stage - 1 : PlayState.stage);
     }
     if (newRecord) SaveScore();  // a failed write loses only this record
+    // However the practice ended (card over, missed, left from the pause
+    // menu), the card's start counts; a failed write loses only this run's.
+    if (PlayState.playMode == kPlaySpellPractice) SaveSpellPracticeRecords();
 
     if (CurrentStage == this) CurrentStage = nullptr;
     Log("ステージ画面を終了しました。\n");

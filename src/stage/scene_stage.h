@@ -116,6 +116,11 @@ private:
     void ShowPracticeMenu(StageState next, StageMenuLevel level);
     // stage_end_checks.cpp
     int EndOfFrameChecks();
+    // spell_practice_stage.cpp: the practised card's boss at its declaration,
+    // and the end of the run once the card is over.
+    bool StartSpellPractice();
+    int SpellPracticeChecks();
+    void EndSpellPractice();
     // replay_speed_stage.cpp: the speed of a watched replay now.
     ReplaySpeed PlaybackSpeedNow() const;
     // stage_draw.cpp

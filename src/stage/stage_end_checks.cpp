@@ -11,10 +11,13 @@
 int Scene_Stage::EndOfFrameChecks() {
     PlayStateRecord& p = PlayState;
     if (frameCount == 3) {
-        if (p.stage == 1) PlayMusic(kMusicStage1, false);
-        if (p.stage == 2) PlayMusic(kMusicStage2, false);
+        // Spell practice plays the boss's piece from the start.
+        const bool boss = p.playMode == kPlaySpellPractice;
+        if (p.stage == 1) PlayMusic(boss ? kMusicBoss1 : kMusicStage1, false);
+        if (p.stage == 2) PlayMusic(boss ? kMusicBoss2 : kMusicStage2, false);
     }
     CheckExtend();
+    if (p.playMode == kPlaySpellPractice) return SpellPracticeChecks();
 
     if (state == kStageRunOver) return kSceneResult;
     if (endFrame == 0) return kSceneStay;

@@ -37,14 +37,19 @@ void Scene_Stage::DrawMenu() {
     switch (menuLevel) {
         case kMenuPause: {
             Text(374, 250, TextRow(66), kWhite);
-            const std::string items[3] = {GameText("stage.resume"), GameText("stage.restart"), GameText("stage.to_title")};
+            const bool spell = PlayState.playMode == kPlaySpellPractice;
+            const std::string items[3] = {GameText("stage.resume"), GameText("stage.restart"),
+                                          GameText(spell ? "stage.to_card_list" : "stage.to_title")};
             const int ys[3] = {294, 324, 354};
             Items(items, 3, 414, ys, mainCursor.selected);
             break;
         }
         case kMenuRetryConfirm:
         case kMenuTitleConfirm: {
-            Text(374, 250, GameText(menuLevel == kMenuRetryConfirm ? "stage.ask_restart" : "stage.ask_title"), kWhite);
+            const char* ask = menuLevel == kMenuRetryConfirm                 ? "stage.ask_restart"
+                              : PlayState.playMode == kPlaySpellPractice ? "stage.ask_card_list"
+                                                                         : "stage.ask_title";
+            Text(374, 250, GameText(ask), kWhite);
             const std::string items[2] = {TextRow(64), TextRow(65)};
             const int ys[2] = {294, 324};
             Items(items, 2, 414, ys, confirmCursor.selected);

@@ -63,10 +63,13 @@ int Scene_Stage::PauseMenuUpdate() {
     if (result != kMenuDecided) return kSceneStay;
     DecideSound();
     if (menuLevel == kMenuRetryConfirm) {
-        RetryRun(PlayState.playMode == 1, (input.buttons & kSlowBit) != 0);
+        // A practice retries its stage (a spell practice its card, at its difficulty).
+        const bool spell = PlayState.playMode == kPlaySpellPractice;
+        RetryRun(PlayState.playMode == kPlayPractice || spell, !spell && (input.buttons & kSlowBit) != 0);
         return kSceneStage;
     }
-    return kSceneTitle;
+    // Spell practice leaves for its list of cards instead of the title.
+    return PlayState.playMode == kPlaySpellPractice ? kSceneSpellPractice : kSceneTitle;
 }
 
 void Scene_Stage::ContinueMenuUpdate() {

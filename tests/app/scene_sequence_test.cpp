@@ -158,9 +158,10 @@ TEST_F(SceneSequenceTest, ClosingTheWindowFinalizesAndEndsWithZero) {
 
 // Every scene code has its scene; the error codes have none.
 TEST(GameScenes, EachSceneCodeMakesItsScene) {
-    for (int code : {kSceneTitle, kSceneStage, kSceneReplay, kSceneRecord, kSceneResult, kSceneEnding, kSceneMusicRoom})
+    for (int code : {kSceneTitle, kSceneStage, kSceneReplay, kSceneRecord, kSceneResult, kSceneEnding, kSceneMusicRoom,
+                     kSceneSpellPractice})
         EXPECT_NE(MakeGameScene(code), nullptr) << code;
-    for (int code : {0, -1, 5, 9, int(kSceneQuit)}) EXPECT_EQ(MakeGameScene(code), nullptr) << code;
+    for (int code : {0, -1, 5, 10, int(kSceneQuit)}) EXPECT_EQ(MakeGameScene(code), nullptr) << code;
     CurrentStage = nullptr;  // the stage it made is gone
 }
 

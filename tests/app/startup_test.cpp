@@ -57,7 +57,7 @@ TEST(StartUp, RemovesTheTemporaryFilesOfStoppedWrites) {
     std::filesystem::create_directories("rpy");
     const char* stale[] = {"config.ini.tmp",          "dat/score.dat.tmp",     "dat/spellresult.dat.tmp",
                            "dat/saveReplayLog.txt.tmp", "dat/stage1_ini.tmp",    "dat/stage2_pry.tmp",
-                           "rpy/tamvel_replay01.rpy.tmp", "rpy/tamvel_replay15.rpy.tmp"};
+                           "rpy/tamvel_replay01.rpy.tmp", "rpy/tamvel_replay15.rpy.tmp", "dat/spellpractice.dat.tmp"};
     const char* kept[] = {"config.ini", "rpy/tamvel_replay01.rpy", "dat/notes.tmp", "rpy/tamvel_replay16.rpy.tmp",
                           "other.tmp"};
     for (const char* name : stale) std::ofstream(name) << "half";

@@ -241,7 +241,8 @@ TEST(InputScript, WaitsNameKnownSituations) {
     InputScript script;
     std::string error;
     EXPECT_TRUE(script.Parse("wait title\nwait pause 1\nwait practice-menu\nwait name-entry\nwait clear 2\n"
-                             "wait dialogue 1\nwait result\nwait ending\nwait replay-menu\n",
+                             "wait dialogue 1\nwait result\nwait ending\nwait replay-menu\nwait music-room\n"
+                             "wait spell-list\n",
                              "in.txt", &error))
         << error;
     EXPECT_FALSE(script.Parse("wait ending 1\n", "in.txt", &error)) << "the ending has no stage";

@@ -22,7 +22,7 @@ Scene_Title::Scene_Title()
       difficultyMenu(MakeMenuCursor(6, true, true)),
       characterMenu(MakeMenuCursor(3, true, true, 20)),
       optionsMenu(MakeMenuCursor(kOptionItems, true, true)),
-      stageMenu(MakeMenuCursor(2, true, true)),
+      stageMenu(MakeMenuCursor(kStageMenuItems, true, true)),
       keyMenu(MakeMenuCursor(8, true, true)),
       displayMenu(MakeMenuCursor(kDisplayItems, true, true)) {
     // Normal is where a new player starts, every visit.
@@ -174,9 +174,13 @@ void Scene_Title::UpdateCharacter() {
         } else if (PlayState.playMode == 1) {
             PlaySoundEffect(kSoundOK, true, 1.0f);
             for (int s = 0; s < 2; ++s) stageMenu.enabled[s] = ScoreData.stageReached[s] != 0 ? 1 : 0;
-            // Never leave the selection on a stage that cannot be chosen.
-            if (!stageMenu.enabled[stageMenu.selected] && stageMenu.enabled[1 - stageMenu.selected])
-                stageMenu.selected = 1 - stageMenu.selected;
+            // Never leave the selection on a stage that cannot be chosen
+            // (spell practice, the last row, always can).
+            if (!stageMenu.enabled[stageMenu.selected]) {
+                int s = 0;
+                while (!stageMenu.enabled[s]) ++s;
+                stageMenu.selected = s;
+            }
             GoTo(kPanelStageSelect);
         }
     } else if (result == kMenuCancelled) {
@@ -194,6 +198,12 @@ void Scene_Title::UpdateStage() {
     if (result == kMenuDecided) {
         // A stage not reached yet shows as such and cannot be started.
         if (!stageMenu.enabled[stageMenu.selected]) return;
+        if (stageMenu.selected == kStageMenuSpellPractice) {
+            PlaySoundEffect(kSoundOK, true, 1.0f);
+            PlayState.playMode = kPlaySpellPractice;
+            LeaveFor(kSceneSpellPractice);
+            return;
+        }
         PlaySoundEffect(kSoundDecision, true, 1.0f);
         PlayState.stage = static_cast<uint16_t>(stageMenu.selected + 1);
         PlayState.lives = 9;

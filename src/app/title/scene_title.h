@@ -31,6 +31,10 @@ enum DisplayItem : int {
 };
 constexpr int kDisplayItems = 10;
 
+// The practice stage panel: stages 1 and 2, then spell practice.
+constexpr int kStageMenuItems = 3;
+constexpr int kStageMenuSpellPractice = 2;
+
 // Frames of a panel change: Draw sees transition 2..11, then 0.
 constexpr int32_t kTitleTransitionEnd = 11;
 // Frames of the fade to black (with the music) before the next scene.

@@ -212,6 +212,9 @@ void Scene_Title::DrawStagePanel(int /*m*/) {
         DrawScore(record ? record->scoreLow : 0, 690, 382 + 41 * (s - 1), kDigitsMedium, 20, 30, true, 1.0f);
     }
     SetDrawTint(255, 255, 255);
+    // Spell practice, a row of text under the stage plates.
+    const bool spell = stageMenu.selected == kStageMenuSpellPractice;
+    MenuRowText(GameText("title.spell_practice"), 124, 375 + 41 * 2 + 8, spell ? kRowSelectedGradient : kRowNormal);
 }
 
 void Scene_Title::DrawOptionsPanel(int /*m*/) {

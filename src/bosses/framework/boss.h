@@ -104,6 +104,8 @@ public:
     float visibilityRadius = 0.0f;  // clear sight around the ship (fading bullets)
     int32_t patternCounter = 0;     // free for the patterns
     int32_t startLevel = 0;         // EffectiveLevel at construction
+    uint8_t practising = 0;         // spell practice: the boss fights one card
+    uint8_t practiceOver = 0;       // and that card has ended: no attack follows
 
     // Slot 0: unlinks; a boss leaving this way is no longer the current boss.
     void Destroy(int release) override;
@@ -122,6 +124,13 @@ public:
     // Slots 11 and 12.
     virtual int32_t PhaseTableSize() = 0;
     virtual int32_t CurrentPhaseKind() = 0;
+
+    // Spell practice: puts the boss on the declaration of card `spellId` as
+    // if the phases before it had been fought (the attack number it would
+    // have there, flying in to the top of the field), and stops the phase
+    // machine once the card ends. False, with nothing changed, when the phase
+    // table has no such card.
+    bool EnterAtSpellCard(int32_t spellId);
 
     // Drives phase kinds 1 to 7 once per frame: kPhaseChanged when the boss
     // moved to another phase, kPhasePowered on the frame the absorb gauge
@@ -212,3 +221,12 @@ const char* BossClassName(int32_t number);
 
 // The capture flag of the stage's ship (false without a ship).
 bool CaptureFlag();
+
+struct SpellRecordTable;
+// The counts a spell card adds to and its banner shows: the game's spell
+// results, or in spell practice the practice's own.
+SpellRecordTable& CardRecords();
+
+// Where a boss entering spell practice flies to, above the middle of the field.
+constexpr float kPracticeEntryX = 210.0f, kPracticeEntryY = 120.0f;
+constexpr int32_t kPracticeEntryFrames = 120;

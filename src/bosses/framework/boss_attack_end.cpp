@@ -63,12 +63,13 @@ void Boss::EndSpell(int32_t result) {
     const int64_t v = BonusValue(result == kSpellAbsorbedUntouched);
     PlayState.spellsEnded += 1;
     // A watched replay pays as the recorded run did but counts nothing.
-    const bool counts = PlayState.playMode != 2;
+    const bool counts = PlayState.playMode != kPlayReplay;
+    SpellRecordTable& records = CardRecords();
     const int character = PlayState.character, difficulty = PlayState.difficulty;
     switch (result) {
         case kSpellCaptured:
             PlayState.spellsCaptured += 1;
-            if (counts) AddCapture(character, attack.spellId, difficulty);
+            if (counts) AddCapture(records, character, attack.spellId, difficulty);
             Play(kSoundSpellGet);
             CreateBanner(Banners(), 1, Shown(v));
             PayBonus(v, 1.0);
@@ -86,13 +87,13 @@ void Boss::EndSpell(int32_t result) {
             break;
         case kSpellAbsorbed:
             Play(kSoundSpellAbsorb);
-            if (counts) AddCapture(character, attack.spellId, difficulty);
+            if (counts) AddCapture(records, character, attack.spellId, difficulty);
             CreateBanner(Banners(), 4, Shown(v));
             PayBonus(v, 0.7);
             break;
         case kSpellAbsorbedUntouched:
             Play(kSoundSpellDoteat);
-            if (counts) AddCapture(character, attack.spellId, difficulty);
+            if (counts) AddCapture(records, character, attack.spellId, difficulty);
             CreateBanner(Banners(), 5, Shown(v));
             PayBonus(v, 1.0);
             break;
@@ -100,6 +101,7 @@ void Boss::EndSpell(int32_t result) {
             break;
     }
     if (CurrentStage != nullptr) CurrentStage->backgroundHidden = 0;
+    if (practising) practiceOver = 1;
     EndAttack(result);
 }
 

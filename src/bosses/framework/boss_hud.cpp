@@ -111,14 +111,14 @@ void Boss::DrawSpellBanner(int32_t fade) {
         DrawStringWithFont(x, y, name, MakeColor(255, 255, 255), font);
     }
     DrawImage(200, 70, CaptureLabel(), true);
-    DrawNumber(Captures(character, attack.spellId, difficulty), 300, 68, kDigitsSmall, 14, 20, 3, kAlignRight,
-               false, false, 1.0f);
+    DrawNumber(Captures(CardRecords(), character, attack.spellId, difficulty), 300, 68, kDigitsSmall, 14, 20, 3,
+               kAlignRight, false, false, 1.0f);
     DrawImage(300, 70, AttemptLabel(), true);
     DrawNumber(BannerAttempts(), 400, 68, kDigitsSmall, 14, 20, 3, kAlignRight, false, false, 1.0f);
     SetBlendMode(kBlendNone, 255);
 }
 
 int64_t Boss::BannerAttempts() const {
-    return static_cast<int64_t>(Attempts(PlayState.character, attack.spellId, PlayState.difficulty)) +
-           (phaseRunning ? 0 : 1);
+    const uint32_t counted = Attempts(CardRecords(), PlayState.character, attack.spellId, PlayState.difficulty);
+    return static_cast<int64_t>(counted) + (phaseRunning ? 0 : 1);
 }

@@ -5,6 +5,8 @@
 #include "bosses/framework/boss.h"
 
 void Boss::SwitchMusicStep(int fromTrack, int toTrack) {
+    // Spell practice plays the boss's piece from the start.
+    if (practising) return;
     if (attackFrames < 60) {
         const int v = static_cast<int>((1.0f - 0.02f * static_cast<float>(attackFrames)) *
                                        static_cast<float>(GameConfig.bgmVolume));

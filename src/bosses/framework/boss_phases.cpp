@@ -31,7 +31,8 @@ void Boss::BeginAttack() {
     if (CurrentStage != nullptr && CurrentStage->ship != nullptr) CurrentStage->ship->captureEligible = 1;
     if (attack.spellId != -1) {
         // A watched replay fights the card but leaves the records alone.
-        if (PlayState.playMode != 2) AddAttempt(PlayState.character, attack.spellId, PlayState.difficulty);
+        if (PlayState.playMode != kPlayReplay)
+            AddAttempt(CardRecords(), PlayState.character, attack.spellId, PlayState.difficulty);
         if (CurrentStage != nullptr) CurrentStage->backgroundHidden = 1;
     }
     phaseRunning = 1;
@@ -82,6 +83,8 @@ int32_t Boss::StepAttack(bool spell) {
 }
 
 int32_t Boss::PhaseStep() {
+    // After a practised card the boss waits where the next phase begins.
+    if (practiceOver) return kPhaseSame;
     switch (CurrentPhaseKind()) {
         case kPhaseIntro:
             return StepIntro(phaseFrames, kIntroFrames);

@@ -100,26 +100,38 @@ bool LoadSpellRecords() {
     ResetSpellRecords();
     std::string file;
     if (!ReadFileStart(NativePath(kSpellResultsPath), &file, kSpellResultFileSize)) return ReplaceWithZeroCounts();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
     // Counts are trusted only from a complete file with the right first word.
-    if (file.size() < 4 || GetU32(bytes) != kSpellRecordEntries) return ReplaceWithZeroCounts();
-    if (file.size() < size_t{kSpellResultFileSize}) return ReplaceWithZeroCounts();
-    const unsigned char* p = bytes + 4;
-    for (uint32_t i = 0; i < kSpellRecordEntries; ++i, p += 4) SpellRecords.attempts[i] = GetU32(p);
-    for (uint32_t i = 0; i < kSpellRecordEntries; ++i, p += 4) SpellRecords.captures[i] = GetU32(p);
+    if (!DecodeSpellRecords(file, &SpellRecords)) return ReplaceWithZeroCounts();
     return true;
 }
 
-bool SaveSpellRecords() {
+bool SaveSpellRecords() { return WriteSpellRecordFile(kSpellResultsPath, SpellRecords); }
+
+std::string EncodeSpellRecords(const SpellRecordTable& table) {
     std::string out;
     out.reserve(kSpellResultFileSize);
-    PutU32(out, SpellRecords.entryCount);
-    for (uint32_t v : SpellRecords.attempts) PutU32(out, v);
-    for (uint32_t v : SpellRecords.captures) PutU32(out, v);
+    PutU32(out, table.entryCount);
+    for (uint32_t v : table.attempts) PutU32(out, v);
+    for (uint32_t v : table.captures) PutU32(out, v);
+    return out;
+}
+
+bool DecodeSpellRecords(const std::string& file, SpellRecordTable* table) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    if (file.size() < size_t{kSpellResultFileSize} || GetU32(bytes) != kSpellRecordEntries) return false;
+    SpellRecordTable read;
+    const unsigned char* p = bytes + 4;
+    for (uint32_t i = 0; i < kSpellRecordEntries; ++i, p += 4) read.attempts[i] = GetU32(p);
+    for (uint32_t i = 0; i < kSpellRecordEntries; ++i, p += 4) read.captures[i] = GetU32(p);
+    *table = read;
+    return true;
+}
+
+bool WriteSpellRecordFile(const char* gamePath, const SpellRecordTable& table) {
     std::error_code ec;
     std::filesystem::create_directories(NativePath("dat"), ec);
     if (ec) return false;
-    return WriteFileReplacing(NativePath(kSpellResultsPath), out);
+    return WriteFileReplacing(NativePath(gamePath), EncodeSpellRecords(table));
 }
 
 void LoadSpellTables() {
@@ -139,15 +151,24 @@ const char* SpellName(int spell, int difficulty) {
     return SpellNames[spell * kSpellDifficulties + difficulty];
 }
 
-uint32_t Attempts(int character, int spell, int difficulty) {
+uint32_t Attempts(const SpellRecordTable& table, int character, int spell, int difficulty) {
     int i = SpellRecordIndex(character, spell, difficulty);
-    return i < 0 ? 0 : SpellRecords.attempts[i];
+    return i < 0 ? 0 : table.attempts[i];
 }
 
-uint32_t Captures(int character, int spell, int difficulty) {
+uint32_t Captures(const SpellRecordTable& table, int character, int spell, int difficulty) {
     int i = SpellRecordIndex(character, spell, difficulty);
-    return i < 0 ? 0 : SpellRecords.captures[i];
+    return i < 0 ? 0 : table.captures[i];
 }
 
-void AddAttempt(int character, int spell, int difficulty) { CountOne(SpellRecords.attempts, character, spell, difficulty); }
-void AddCapture(int character, int spell, int difficulty) { CountOne(SpellRecords.captures, character, spell, difficulty); }
+void AddAttempt(SpellRecordTable& table, int character, int spell, int difficulty) {
+    CountOne(table.attempts, character, spell, difficulty);
+}
+void AddCapture(SpellRecordTable& table, int character, int spell, int difficulty) {
+    CountOne(table.captures, character, spell, difficulty);
+}
+
+uint32_t Attempts(int character, int spell, int difficulty) { return Attempts(SpellRecords, character, spell, difficulty); }
+uint32_t Captures(int character, int spell, int difficulty) { return Captures(SpellRecords, character, spell, difficulty); }
+void AddAttempt(int character, int spell, int difficulty) { AddAttempt(SpellRecords, character, spell, difficulty); }
+void AddCapture(int character, int spell, int difficulty) { AddCapture(SpellRecords, character, spell, difficulty); }

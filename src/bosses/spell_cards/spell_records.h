@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 constexpr const char* kSpellResultsPath = "dat\\spellresult.dat";
 constexpr int kSpellCards = 7;
@@ -49,3 +50,16 @@ uint32_t Captures(int character, int spell, int difficulty);
 // Count one more start or capture; out-of-range arguments count nothing.
 void AddAttempt(int character, int spell, int difficulty);
 void AddCapture(int character, int spell, int difficulty);
+// The same for any table of this layout (spell practice keeps its own).
+uint32_t Attempts(const SpellRecordTable& table, int character, int spell, int difficulty);
+uint32_t Captures(const SpellRecordTable& table, int character, int spell, int difficulty);
+void AddAttempt(SpellRecordTable& table, int character, int spell, int difficulty);
+void AddCapture(SpellRecordTable& table, int character, int spell, int difficulty);
+
+// The file's bytes for a table, and the table from them: false (the table
+// untouched) unless they are a whole file with the right first word; bytes
+// after it are ignored.
+std::string EncodeSpellRecords(const SpellRecordTable& table);
+bool DecodeSpellRecords(const std::string& bytes, SpellRecordTable* table);
+// Writes a table to a stored file through a temporary file, creating "dat".
+bool WriteSpellRecordFile(const char* gamePath, const SpellRecordTable& table);

@@ -59,7 +59,8 @@ bool Matches(std::string_view name, std::string_view pattern) {
 // The player's files by their stored names; the folders are named for
 // creating and listing them. Everything else is the game's data.
 constexpr std::string_view kPlayerFiles[] = {
-    "config.ini", "log.txt", "dat", "dat/score.dat", "dat/spellresult.dat", "dat/saveReplayLog.txt",
+    "config.ini", "log.txt", "dat", "dat/score.dat", "dat/spellresult.dat", "dat/spellpractice.dat",
+    "dat/saveReplayLog.txt",
     "dat/stage?_ini", "dat/stage?_pry", "rpy", "screenshots",
 };
 constexpr std::string_view kPlayerFolders[] = {"rpy/", "screenshots/"};

@@ -147,9 +147,9 @@ void Scene_Record::DrawSpells(int x0) {
         for (int j = 0; j < columns; ++j) {
             const int x = x0 + 90 + shift + 210 * j;
             DrawImage(float(x), float(y + 32), PictureCell(kChars, 80, 180 + 20 * j, 20, 20), true);
-            DrawImage(float(x + 20), float(y + 32), PictureCell(kChars, 100, 240, 50, 20), true);
+            DrawImage(float(x + 20), float(y + 32), CaptureLabelCell(), true);
             Count(Captures(j, spell, d), x + 102, y + 30);
-            DrawImage(float(x + 102), float(y + 32), PictureCell(kChars, 100, 260, 50, 20), true);
+            DrawImage(float(x + 102), float(y + 32), AttemptLabelCell(), true);
             Count(Attempts(j, spell, d), x + 195, y + 30);
         }
     }

@@ -139,6 +139,30 @@ TEST_F(TitleSceneTest, PracticeStageNotReachedCannotBeStarted) {
     EXPECT_EQ(title.subCounting, 0);
 }
 
+// Spell practice, the row under the stages, can always be chosen.
+TEST_F(TitleSceneTest, SpellPracticeLeavesForItsListFromThePracticePanel) {
+    for (uint8_t reached : {1, 0}) {
+        SCOPED_TRACE(int(reached));
+        ScoreData.stageReached[0] = ScoreData.stageReached[1] = reached;
+        PlayState = PlayStateRecord{};
+        title = Scene_Title();
+        ASSERT_TRUE(title.Init(0));
+        Activate();
+        Down(1);
+        Press(kDecide);
+        Press(kDecide);  // Normal
+        Press(kDecide);  // Tessaly
+        ASSERT_EQ(title.panel, kPanelStageSelect);
+        if (reached) Down(2);
+        EXPECT_EQ(title.stageMenu.selected, kStageMenuSpellPractice);
+        Press(kDecide);
+        EXPECT_EQ(Leave(), kSceneSpellPractice);
+        EXPECT_EQ(PlayState.playMode, kPlaySpellPractice);
+        EXPECT_EQ(PlayState.difficulty, 2);
+        EXPECT_EQ(PlayState.character, 0);
+    }
+}
+
 // Morrit can be chosen once a cleared game has set the score file's flag.
 TEST_F(TitleSceneTest, MorritJoinsTheCharacterPanelWithTheUnlockFlag) {
     for (uint8_t flag : {0, 1}) {

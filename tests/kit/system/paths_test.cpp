@@ -57,6 +57,7 @@ TEST(PathsTest, InstalledPlayerFilesGoToTheUserDirectoryAndDataToTheInstall) {
         {"config.ini", true},           {"log.txt", true},
         {"dat", true},                  {"dat\\score.dat", true},
         {"dat\\spellresult.dat", true}, {"dat\\saveReplayLog.txt", true},
+        {"dat\\spellpractice.dat", true},
         {"dat\\stage1_ini", true},      {"dat\\stage0_pry", true},
         {"rpy", true},                  {"rpy\\tamvel_replay15.rpy", true},
         {"screenshots", true},          {"screenshots\\shot0001.png", true},
