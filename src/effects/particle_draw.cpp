@@ -127,18 +127,6 @@ void DrawFallingPiece(const Particle& p, int cellX) {
                      false);
 }
 
-// Types 43 and 44: a stage-title letter opening like a card turning to face us.
-void DrawTitlePiece(const Particle& p, const PictureStrip& strip, int life, double halfWidth, int top, int bottom) {
-    SetBlendMode(kBlendNone, 255);
-    const double open = std::min(0.02 * std::min(p.count, life - p.count), 0.5);
-    const float k = static_cast<float>(halfWidth * SinD(kPiD * open));
-    const KitImage cell = StripCell(strip, p.param);
-    if (cell == -1) return;
-    const float X = static_cast<float>(FieldX(p));
-    const float Y = static_cast<float>(FieldY(p));
-    DrawImageStretched(X + 10 - k, Y + top, X + 10 + k, Y + bottom, cell, true);
-}
-
 void DrawLook(const Particle& p) {
     const int c = p.count;
     switch (p.type) {
@@ -246,8 +234,8 @@ void DrawLook(const Particle& p) {
             break;
         case 41: DrawFallingPiece(p, 0); break;
         case 42: DrawFallingPiece(p, 100); break;
-        case 43: DrawTitlePiece(p, kStrip17, 240, 40.0, -30, 50); break;
-        case 44: DrawTitlePiece(p, kStrip18, 210, 27.0, -17, 37); break;
+        case 43:
+        case 44: DrawTitlePiece(p); break;
         case 45: DrawGaugeMarks(p, 0); break;
         case 46: DrawGaugeMarks(p, 4); break;
         case 62:

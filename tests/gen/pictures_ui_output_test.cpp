@@ -127,6 +127,44 @@ TEST_F(UiPictures, PicturesWithWordsHaveAnEnglishTwinOfTheSameSize) {
     EXPECT_FALSE(fs::exists(first_ / "en/img/title_back.png"));
 }
 
+// The English stage titles are whole lines, one to a row, which the game
+// cuts into slices and sets side by side: each line must lie inside its row
+// (nothing cut off at a row's edges) and sit in its middle, as the slices are
+// placed about the field's middle. Rows past the lines stay clear.
+TEST_F(UiPictures, EnglishTitleLinesLieCentredInsideTheirRows) {
+    struct File {
+        const char* file;
+        int rowH, lines;
+    };
+    for (const File& f : {File{"en/img/stage_titlecall.png", 100, 3}, File{"en/img/stage_titlecall2.png", 60, 4}}) {
+        Decoded d;
+        ASSERT_TRUE(Decode(first_ / f.file, d)) << IMG_GetError();
+        for (int row = 0; row * f.rowH < d.h; ++row) {
+            SCOPED_TRACE(std::string(f.file) + " row " + std::to_string(row));
+            int left = d.w, right = -1, top = f.rowH, bottom = -1;
+            for (int y = 0; y < f.rowH; ++y)
+                for (int x = 0; x < d.w; ++x)
+                    if (d.at(x, row * f.rowH + y)[3] > 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            if (row >= f.lines) {
+                EXPECT_EQ(right, -1);
+                continue;
+            }
+            ASSERT_GE(right, 0);
+            EXPECT_GT(left, 0);
+            EXPECT_LT(right, d.w - 1);
+            EXPECT_GT(top, 0);
+            EXPECT_LT(bottom, f.rowH - 1);
+            EXPECT_LE(std::abs(left + right - (d.w - 1)), 8);
+            EXPECT_GT(right - left, d.w / 3);  // a line, not a letter
+        }
+    }
+}
+
 TEST_F(UiPictures, PngKeepsAlphaAndBmpUsesBlackAsTransparent) {
     Decoded chars;
     ASSERT_TRUE(Decode(first_ / "img/chars.png", chars));
