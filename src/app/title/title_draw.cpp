@@ -196,7 +196,7 @@ void Scene_Title::DrawCharacterPanel() {
     SetDrawTint(255, 255, 255);
 }
 
-void Scene_Title::DrawStagePanel(int /*m*/) {
+void Scene_Title::DrawStagePanel(int m) {
     int character = characterMenu.selected, difficulty = difficultyMenu.selected;
     for (int s = 1; s <= 2; ++s) {
         int y = 375 + 41 * (s - 1);
@@ -212,9 +212,15 @@ void Scene_Title::DrawStagePanel(int /*m*/) {
         DrawScore(record ? record->scoreLow : 0, 690, 382 + 41 * (s - 1), kDigitsMedium, 20, 30, true, 1.0f);
     }
     SetDrawTint(255, 255, 255);
-    // Spell practice, a row of text under the stage plates.
+    // Spell practice, a row of text on a plate of its own under the stages'.
     const bool spell = stageMenu.selected == kStageMenuSpellPractice;
-    MenuRowText(GameText("title.spell_practice"), 124, 375 + 41 * 2 + 8, spell ? kRowSelectedGradient : kRowNormal);
+    const int y = 375 + 41 * 2;
+    const int panelAlpha = Clamp255(255 - 30 * m);  // as DrawPanel fades the panel
+    SetBlendMode(kBlendAlpha, (spell ? 170 : 120) * panelAlpha / 255);
+    DrawRectangle(110, y, 430, y + 36, MakeColor(8, 8, 16), true);
+    SetBlendMode(kBlendAlpha, panelAlpha);
+    DrawRectangle(116, y + 33, 424, y + 34, MakeColor(150, 150, 150), true);
+    MenuRowText(GameText("title.spell_practice"), 118, y + 6, spell ? kRowSelectedGradient : kRowNormal);
 }
 
 void Scene_Title::DrawOptionsPanel(int /*m*/) {
