@@ -151,6 +151,9 @@ int RunReplayVerification(const HeadlessOptions& options) {
     kit.decodeSounds = false;
     SetKitOptions(kit);
     SetShipInvulnerable(options.invulnerable);
+    // The file is the only player: a pad plugged into the machine is neither
+    // read nor looked for (no controller watch is polled every frame).
+    SetPadOverride(true);
 
     int pass = 0;
     int shotsWritten = 0;
@@ -199,6 +202,7 @@ int RunReplayVerification(const HeadlessOptions& options) {
     SetStartupDrawHooks({});
     SetReplayPlaybackFile("");
     SetShipInvulnerable(false);
+    SetPadOverride(false);
     const double total = std::chrono::duration<double>(Clock::now() - start).count();
 
     // A stage stopped for playing on past its input ends the sequence as a
