@@ -24,6 +24,9 @@ base="$work/base"
 mkdir "$base" && cp -r "$rundir"/. "$base"/ && cd "$base" || fail "cannot copy the run directory"
 timeout 120 "$runner" --frames 2 >/dev/null 2>&1 || fail "the undamaged run directory does not start"
 rm -f log.txt
+# Spell practice's counts, of the spell results' layout, as a first practice
+# leaves them.
+cp dat/spellresult.dat dat/spellpractice.dat
 
 # The same pseudo-random bytes on every run (bash's printf writes the \x escapes).
 random_bytes() {
@@ -58,7 +61,8 @@ sums() { find . -type f ! -name log.txt "$@" -print0 | sort -z | xargs -0 sha256
 
 # file | damage | expected exit code | log line expected ("-": no message box) | what becomes of the file
 #   kept: unchanged; config: rewritten whole; score: a 10400-byte score file;
-#   spell: a 1012-byte results file; dir: still a directory
+#   spell: a 1012-byte results file; practice: zero counts as in a fresh
+#   results file; dir: still a directory
 cases=(
   "config.ini|truncated|0|設定はオプションから変更できます。|config"
   "config.ini|empty|0|設定はオプションから変更できます。|config"
@@ -95,6 +99,11 @@ cases=(
   "dat/spellresult.dat|random|0|-|spell"
   "dat/spellresult.dat|directory|0|-|dir"
   "dat/spellresult.dat|unreadable|0|-|spell"
+  "dat/spellpractice.dat|truncated|0|スペルカード練習の記録が読み込めません。|practice"
+  "dat/spellpractice.dat|empty|0|スペルカード練習の記録が読み込めません。|practice"
+  "dat/spellpractice.dat|random|0|スペルカード練習の記録が読み込めません。|practice"
+  "dat/spellpractice.dat|directory|0|-|dir"
+  "dat/spellpractice.dat|unreadable|0|-|kept"
   "dat/caution.png|truncated|255|画像の読み込みに失敗しました。|kept"
   "dat/caution.png|directory|255|画像の読み込みに失敗しました。|dir"
   "img/chars.png|random|255|画像の読み込みに失敗しました。|kept"
@@ -150,6 +159,7 @@ for entry in "${cases[@]}"; do
     config) grep -q '^button4=' "$file" || fail "$what: config.ini was not rewritten whole" ;;
     score) [ "$(stat -c %s "$file")" -eq 10400 ] || fail "$what: score.dat was not reset" ;;
     spell) [ "$(stat -c %s "$file")" -eq 1012 ] || fail "$what: spellresult.dat was not replaced" ;;
+    practice) cmp -s "$file" dat/spellresult.dat || fail "$what: spellpractice.dat was not started afresh" ;;
   esac
   [ "$(sums ! -path "./$file" ! -path ./config.ini ! -path ./dat/score.dat ! -path ./dat/spellresult.dat)" = "$before" ] ||
     fail "$what: another file changed: $(diff <(echo "$before") <(sums ! -path "./$file" ! -path ./config.ini ! -path ./dat/score.dat ! -path ./dat/spellresult.dat) | head -5)"
