@@ -18,7 +18,7 @@ BUILD   ?= build
 RUN_DIR := $(BUILD)/run
 PACKAGES := g++ cmake ninja-build pkg-config \
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev \
-            libvorbis-dev libogg-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic fonts-lato \
+            libvorbis-dev libogg-dev libfontconfig-dev libpng-dev fonts-ipafont-gothic fonts-lato fonts-dejavu-core \
             libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev \
             desktop-file-utils appstream dpkg-dev file
 # (The last four check the installed desktop entry and metainfo and build the
@@ -67,7 +67,7 @@ WEB_CACHE ?= $(CURDIR)/.web-cache
 WEB_JOBS  ?= 2
 # The faces the game asks for (src/app/language_resources.cpp): the page
 # carries the files fontconfig picks for them here.
-WEB_FONT_FACES := IPAGothic Lato:style=Semibold
+WEB_FONT_FACES := IPAGothic Lato:style=Semibold DejaVuSans
 WEB_ENV := EM_FROZEN_CACHE= NODE_PATH=/usr/share/nodejs EM_CACHE=$(WEB_CACHE)/emcache WEB_JOBS=$(WEB_JOBS)
 
 .PHONY: play test deps build bench bench-deps clean fuzz fuzz-deps install-packages sanitize sanitize-build sanitize-monkey \

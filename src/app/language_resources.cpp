@@ -16,9 +16,12 @@ namespace {
 // The Japanese gothic face is monospaced and reads like a typewriter in
 // English, so English texts use a proportional face of their own.
 constexpr const char* kFontFaces[kLanguageCount] = {"IPAGothic", "Lato:style=Semibold"};
+// Lato has no music note (the music titles start with one): DejaVu Sans has
+// (named without its space, as the web build passes faces space-separated).
+constexpr const char* kFallbackFaces[kLanguageCount] = {"", "DejaVuSans"};
 
 bool LoadCurrent() {
-    SetDefaultFontFace(LanguageFontFace(GameConfig.language));
+    UseLanguageFaces(GameConfig.language);
     if (!LoadTextTable() || !LoadGameTexts()) return false;
     SetQuestionButtons(GameText("box.yes"), GameText("box.no"));
     if (!LoadSpellNames()) return false;
@@ -38,6 +41,15 @@ bool LoadCurrent() {
 
 const char* LanguageFontFace(uint8_t language) {
     return kFontFaces[language < kLanguageCount ? language : 0];
+}
+
+const char* LanguageFallbackFace(uint8_t language) {
+    return kFallbackFaces[language < kLanguageCount ? language : 0];
+}
+
+void UseLanguageFaces(uint8_t language) {
+    SetDefaultFontFace(LanguageFontFace(language));
+    SetFallbackFontFace(LanguageFallbackFace(language));
 }
 
 LanguageSwitch SwitchLanguage(uint8_t language) {

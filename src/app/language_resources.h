@@ -4,8 +4,12 @@
 
 #include <cstdint>
 
-// The font face the program fonts are made with in a language.
+// The font face the program fonts are made with in a language, and the face
+// that draws what that one lacks ("" when it lacks nothing the texts use).
 const char* LanguageFontFace(uint8_t language);
+const char* LanguageFallbackFace(uint8_t language);
+// Makes the fonts created from now on those of the language.
+void UseLanguageFaces(uint8_t language);
 
 enum class LanguageSwitch { kSwitched, kKeptOld, kBroken };
 // Makes `language` the current one and reloads the texts, the spell-card

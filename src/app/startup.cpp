@@ -158,7 +158,7 @@ int RunGame(const SceneFactory& makeScene) {
     // Every message and text from here on is in the player's language (the
     // locale's until the player's folder and its config.ini can be read).
     GameConfig.language = LanguageOfConfigFile();
-    SetDefaultFontFace(LanguageFontFace(GameConfig.language));
+    UseLanguageFaces(GameConfig.language);
     // 3-4. The texts come first: the messages of every later step need them.
     if (!LoadTextTable() || !LoadGameTexts()) {
         TextsFailed();
@@ -184,7 +184,7 @@ int RunGame(const SceneFactory& makeScene) {
     // The player's folder may hold a config.ini that names another language.
     if (uint8_t language = LanguageOfConfigFile(); language != GameConfig.language) {
         GameConfig.language = language;
-        SetDefaultFontFace(LanguageFontFace(language));
+        UseLanguageFaces(language);
         if (!LoadTextTable() || !LoadGameTexts()) {
             TextsFailed();
             return fail(nullptr);
@@ -196,7 +196,7 @@ int RunGame(const SceneFactory& makeScene) {
     // 5.
     if (!LoadConfig()) return fail("box.config_failed");
     // 6. (LoadConfig may have repaired the language.)
-    SetDefaultFontFace(LanguageFontFace(GameConfig.language));
+    UseLanguageFaces(GameConfig.language);
     // 7. The pack loader reports nothing itself, and neither does start-up.
     acquired.packs = true;
     if (!LoadAllPacks()) return fail(nullptr);

@@ -164,6 +164,9 @@ int DrawRectangle(int x1, int y1, int x2, int y2, KitColor color, bool filled); 
 // Fonts
 
 void SetDefaultFontFace(std::string_view face);  // used when CreateFontToHandle gets ""
+// The face that draws the characters a font's own face lacks (fonts created
+// after the call; "" = none).
+void SetFallbackFontFace(std::string_view face);
 // face: a fontconfig name ("" = the default face); thickness -1 = normal;
 // type: 0 plain, 1 edged, 2 anti-aliased, 3 anti-aliased and edged; edge: outline pixels.
 KitFont CreateFontToHandle(std::string_view face, int size, int thickness, int type,

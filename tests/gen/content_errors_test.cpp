@@ -90,6 +90,10 @@ const BadSource kBadSources[] = {
     {"text/strings.txt", "5: あ\nen: a\nen: b\n", 3, "English line with no record"},
     {"text/strings.txt", "fit 60 24\n5: あ\nen: far too long for sixty pixels\n", 3, "pixels wide"},
     {"text/strings.txt", "5: あ\nen: いい\n", 2, "is not in the font of en"},
+    // The English face borrows the note sign from its fallback (its width
+    // counts), but nothing Japanese.
+    {"text/strings.txt", "5: あ\nen: ♪ 「a」\n", 2, "'「' is not in the font of en"},
+    {"text/strings.txt", "fit 20 20\n5: あ\nen: ♪♪\n", 3, "pixels wide"},
     {"text/strings.txt", "fit wide 24\n5: あ\nen: a\n", 1, "expected 'fit WIDTH SIZE'"},
     // The ending's story and credits: every step with its own number of lines.
     {"ending/morrit.txt", "step 1\nあ\nい\nう\n", 1, "step 1 has 3 lines; it needs 4"},

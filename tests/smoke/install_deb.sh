@@ -24,7 +24,7 @@ diff "$work/installed.txt" "$work/packaged.txt" >"$work/diff.txt" || fail "packa
 [ "$(dpkg-deb -f "$deb" Package)" = orrandel ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
 for need in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libepoxy0 libvorbisfile3 libfontconfig1 \
-            fonts-ipafont-gothic fonts-lato libgl1-mesa-dri; do
+            fonts-ipafont-gothic fonts-lato fonts-dejavu-core libgl1-mesa-dri; do
   grep -q "$need" <<<"$depends" || fail "Depends lacks $need: $depends"
 done
 [ -n "$(dpkg-deb -f "$deb" Description)" ] || fail "no description"

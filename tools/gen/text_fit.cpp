@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "app/language_resources.h"
@@ -44,38 +45,48 @@ std::string Encode(char32_t c) {
     return out;
 }
 
-TTF_Font* ProgramFont(GameLanguage language, int pixelSize) {
-    // Open for the whole run, like the picture fonts.
-    static std::map<std::pair<int, int>, TTF_Font*>& fonts = *new std::map<std::pair<int, int>, TTF_Font*>;
-    const auto key = std::make_pair(int(language), pixelSize);
+// A face at a pixel size, open for the whole run like the picture fonts;
+// null when there is none.
+TTF_Font* OpenFace(const char* face, int pixelSize) {
+    static std::map<std::pair<std::string, int>, TTF_Font*>& fonts = *new std::map<std::pair<std::string, int>, TTF_Font*>;
+    const auto key = std::make_pair(std::string(face), pixelSize);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) return fonts[key] = nullptr;
     std::string file;
     int index = 0;
     TTF_Font* font = nullptr;
-    if (FindFontFile(LanguageFontFace(language), &file, &index)) font = TTF_OpenFontIndex(file.c_str(), pixelSize, index);
-    if (!font) std::fprintf(stderr, "orrandel-gen: no font for %s\n", LanguageFontFace(language));
+    if (FindFontFile(face, &file, &index)) font = TTF_OpenFontIndex(file.c_str(), pixelSize, index);
+    if (!font) std::fprintf(stderr, "orrandel-gen: no font for %s\n", face);
     return fonts[key] = font;
+}
+
+// The face the game draws the character with in that language: the
+// program face, or its fallback for what that lacks; null when neither has it.
+TTF_Font* FaceFor(GameLanguage language, int pixelSize, char32_t c) {
+    TTF_Font* own = OpenFace(LanguageFontFace(language), pixelSize);
+    if (own && TTF_GlyphIsProvided32(own, c)) return own;
+    if (*LanguageFallbackFace(language) == '\0') return nullptr;
+    TTF_Font* fallback = OpenFace(LanguageFallbackFace(language), pixelSize);
+    return fallback && TTF_GlyphIsProvided32(fallback, c) ? fallback : nullptr;
 }
 
 }  // namespace
 
 int GameTextWidth(GameLanguage language, int pixelSize, const std::string& utf8) {
-    TTF_Font* font = ProgramFont(language, pixelSize);
-    if (!font) return 1 << 20;  // no font: nothing fits
+    if (!OpenFace(LanguageFontFace(language), pixelSize)) return 1 << 20;  // no font: nothing fits
     int width = 0;
     for (char32_t c : Decode(utf8)) {
+        TTF_Font* font = FaceFor(language, pixelSize, c);
         int minX, maxX, minY, maxY, advance = 0;
-        if (TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) == 0) width += advance;
+        if (font && TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) == 0) width += advance;
     }
     return width;
 }
 
 std::string MissingGlyph(GameLanguage language, const std::string& utf8) {
-    TTF_Font* font = ProgramFont(language, 16);
     for (char32_t c : Decode(utf8))
-        if (c != U' ' && (!font || !TTF_GlyphIsProvided32(font, c))) return Encode(c);
+        if (c != U' ' && !FaceFor(language, 16, c)) return Encode(c);
     return "";
 }
 

@@ -22,8 +22,8 @@ constexpr int kLargestSize = 512;  // beyond this one glyph would not fit an atl
 constexpr int kBoldFrom = 7;  // thickness 0..9, 6 being normal weight
 
 struct FontRecord {
-    TTF_Font* fill = nullptr;
-    TTF_Font* outline = nullptr;  // null for the plain types
+    GlyphFaces own;       // outline null for the plain types
+    GlyphFaces fallback;  // null when there is no fallback face
     int edge = 0;
     int lineHeight = 0;
     std::unique_ptr<GlyphCache> glyphs;
@@ -31,8 +31,8 @@ struct FontRecord {
     ~FontRecord() {
         glyphs.reset();
         if (TTF_WasInit()) {
-            if (outline) TTF_CloseFont(outline);
-            if (fill) TTF_CloseFont(fill);
+            for (TTF_Font* f : {fallback.outline, fallback.fill, own.outline, own.fill})
+                if (f) TTF_CloseFont(f);
         }
     }
 };
@@ -41,6 +41,7 @@ struct FontRecord {
 // without KitEnd must not call GL or SDL_ttf during exit.
 std::vector<std::unique_ptr<FontRecord>>& g_fonts = *new std::vector<std::unique_ptr<FontRecord>>;
 std::string g_defaultFace;
+std::string g_fallbackFace;
 
 FontRecord* FindFont(KitFont font) {
     if (font < 1 || font > static_cast<int>(g_fonts.size())) return nullptr;
@@ -88,6 +89,25 @@ void QueueGlyph(const FontRecord& font, const GlyphImage& image, float x, float 
     QueueQuad(source, px, py, (color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
 }
 
+// A face file at a size and style, with its outline when edgeWidth > 0;
+// false (nothing left open) when it cannot be opened.
+bool OpenFaces(const std::string& file, int index, int size, int style, int edgeWidth, GlyphFaces* faces) {
+    faces->fill = TTF_OpenFontIndex(file.c_str(), size, index);
+    if (!faces->fill) return false;
+    TTF_SetFontStyle(faces->fill, style);
+    if (edgeWidth > 0) {
+        faces->outline = TTF_OpenFontIndex(file.c_str(), size, index);
+        if (!faces->outline) {
+            TTF_CloseFont(faces->fill);
+            faces->fill = nullptr;
+            return false;
+        }
+        TTF_SetFontStyle(faces->outline, style);
+        TTF_SetFontOutline(faces->outline, edgeWidth);
+    }
+    return true;
+}
+
 }  // namespace
 
 void ReleaseAllFonts() {
@@ -96,6 +116,7 @@ void ReleaseAllFonts() {
 }
 
 void SetDefaultFontFace(std::string_view face) { g_defaultFace = SjisToUtf8(face); }
+void SetFallbackFontFace(std::string_view face) { g_fallbackFace = SjisToUtf8(face); }
 
 KitFont CreateFontToHandle(std::string_view face, int size, int thickness, int type, int /*charset*/,
                            int edge, bool italic) {
@@ -112,21 +133,20 @@ KitFont CreateFontToHandle(std::string_view face, int size, int thickness, int t
     if (!FindFontFile(name, &file, &index)) return -1;
 
     auto font = std::make_unique<FontRecord>();
-    font->fill = TTF_OpenFontIndex(file.c_str(), size, index);
-    if (!font->fill) return -1;
     int style = TTF_STYLE_NORMAL;
     if (thickness >= kBoldFrom) style |= TTF_STYLE_BOLD;
     if (italic) style |= TTF_STYLE_ITALIC;
-    TTF_SetFontStyle(font->fill, style);
-    if (edgeWidth > 0) {
-        font->outline = TTF_OpenFontIndex(file.c_str(), size, index);
-        if (!font->outline) return -1;
-        TTF_SetFontStyle(font->outline, style);
-        TTF_SetFontOutline(font->outline, edgeWidth);
-    }
+    if (!OpenFaces(file, index, size, style, edgeWidth, &font->own)) return -1;
+    // The fallback face, when there is one other than the font's own; a
+    // fallback that cannot be opened only leaves its characters out.
+    std::string fallbackFile;
+    int fallbackIndex = 0;
+    if (!g_fallbackFace.empty() && FindFontFile(g_fallbackFace, &fallbackFile, &fallbackIndex) &&
+        (fallbackFile != file || fallbackIndex != index))
+        OpenFaces(fallbackFile, fallbackIndex, size, style, edgeWidth, &font->fallback);
     font->edge = edgeWidth;
-    font->lineHeight = TTF_FontHeight(font->fill);
-    font->glyphs = std::make_unique<GlyphCache>(font->fill, font->outline, edgeWidth, antialiased);
+    font->lineHeight = TTF_FontHeight(font->own.fill);
+    font->glyphs = std::make_unique<GlyphCache>(font->own, font->fallback, edgeWidth, antialiased);
     g_fonts.push_back(std::move(font));
     return static_cast<KitFont>(g_fonts.size());
 }
@@ -136,7 +156,7 @@ int DrawStringWithFont(float x, float y, std::string_view sjisText, KitColor col
     const FontRecord* record = FindFont(font);
     if (!record) return -1;
     // All outlines first, so no outline covers a neighbouring character.
-    if (record->outline) {
+    if (record->own.outline) {
         Layout(sjisText, *record, vertical, [&](const Glyph& glyph, int penX, int penY) {
             QueueGlyph(*record, glyph.edge, x + penX, y + penY, edgeColor);
         });

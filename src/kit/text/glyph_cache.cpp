@@ -11,22 +11,27 @@ constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;  // transparent border, so bilinear sampling never picks up a neighbour
 }  // namespace
 
-GlyphCache::GlyphCache(TTF_Font* fill, TTF_Font* outline, int edge, bool antialiased)
-    : fill_(fill), outline_(outline), edge_(edge), antialiased_(antialiased) {}
+GlyphCache::GlyphCache(GlyphFaces own, GlyphFaces fallback, int edge, bool antialiased)
+    : own_(own), fallback_(fallback), edge_(edge), antialiased_(antialiased) {}
 
 const Glyph& GlyphCache::Get(char32_t c) {
     const auto found = glyphs_.find(c);
     if (found != glyphs_.end()) return found->second;
+    const bool borrowed = fallback_.fill && !TTF_GlyphIsProvided32(own_.fill, c) && TTF_GlyphIsProvided32(fallback_.fill, c);
+    const GlyphFaces& faces = borrowed ? fallback_ : own_;
+    // A borrowed glyph sits on the font's own baseline.
+    const int drop = borrowed ? TTF_FontAscent(own_.fill) - TTF_FontAscent(fallback_.fill) : 0;
     Glyph glyph;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(fill_, c, &minX, &maxX, &minY, &maxY, &advance) == 0) glyph.advance = advance;
+    if (TTF_GlyphMetrics32(faces.fill, c, &minX, &maxX, &minY, &maxY, &advance) == 0) glyph.advance = advance;
     // A glyph reaching left of the pen is rendered shifted right by that much.
     const int shift = minX < 0 ? -minX : 0;
-    glyph.fill = Render(fill_, c, shift);
-    if (outline_) {
-        glyph.edge = Render(outline_, c, shift);
+    glyph.fill = Render(faces.fill, c, shift);
+    glyph.fill.offsetY += drop;
+    if (own_.outline && faces.outline) {
+        glyph.edge = Render(faces.outline, c, shift);
         glyph.edge.offsetX -= edge_;
-        glyph.edge.offsetY -= edge_;
+        glyph.edge.offsetY += drop - edge_;
     }
     return glyphs_.emplace(c, glyph).first->second;
 }

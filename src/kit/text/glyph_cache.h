@@ -23,10 +23,18 @@ struct Glyph {
     int advance = 0;
 };
 
+// A face at one size: its glyphs, and their outline (null: no edge).
+struct GlyphFaces {
+    TTF_Font* fill = nullptr;
+    TTF_Font* outline = nullptr;
+};
+
 class GlyphCache {
 public:
-    // outline may be null (no edge). antialiased: smooth coverage, else on/off pixels.
-    GlyphCache(TTF_Font* fill, TTF_Font* outline, int edge, bool antialiased);
+    // The characters the font's own faces lack come from the fallback faces
+    // when those have them (fallback.fill may be null: none). antialiased:
+    // smooth coverage, else on/off pixels.
+    GlyphCache(GlyphFaces own, GlyphFaces fallback, int edge, bool antialiased);
 
     const Glyph& Get(char32_t c);  // renders the glyph the first time it is asked for
     const GpuTexture& Page(int page) const { return *pages_[page]; }
@@ -35,8 +43,7 @@ private:
     GlyphImage Render(TTF_Font* font, char32_t c, int shift);
     bool Place(int w, int h, GlyphImage* out);
 
-    TTF_Font* fill_;
-    TTF_Font* outline_;
+    GlyphFaces own_, fallback_;
     int edge_;
     bool antialiased_;
     std::unordered_map<char32_t, Glyph> glyphs_;

@@ -120,6 +120,44 @@ TEST_F(FontTest, VerticalTextStacksDownwards) {
     DeleteFont(font);
 }
 
+// Lato has no music note: with a fallback face the note is drawn from it
+// (the same glyph, edge and advance), on Lato's baseline, while what Lato has
+// stays Lato's.
+TEST_F(FontTest, FallbackFaceDrawsWhatTheOwnFaceLacks) {
+    const std::string note = Utf8ToSjis("\u266a");
+    const KitFont bare = CreateFontToHandle("Lato:style=Semibold", 24, -1, 3, -1, 1);
+    SetFallbackFontFace("DejaVuSans");
+    const KitFont borrowing = CreateFontToHandle("Lato:style=Semibold", 24, -1, 3, -1, 1);
+    SetFallbackFontFace("");
+    const KitFont dejaVu = CreateFontToHandle("DejaVuSans", 24, -1, 3, -1, 1);
+    ASSERT_GT(bare, 0);
+    ASSERT_GT(borrowing, 0);
+    ASSERT_GT(dejaVu, 0);
+    // The ink of the text drawn alone at (10, 10), in the fill or edge colour.
+    auto ink = [](KitFont font, const std::string& text, int wantR) {
+        const KitImage image = MakeScreenImage(100, 60, true);
+        SetDrawTarget(image);
+        SetBlendMode(kBlendAlpha, 255);
+        DrawStringWithFont(10, 10, text, MakeColor(255, 255, 255), font, MakeColor(128, 0, 0));
+        const InkBox box = Ink(image, wantR);
+        DeleteImage(image);
+        return box;
+    };
+    EXPECT_EQ(GetStringWidthWithFont("Hx", borrowing), GetStringWidthWithFont("Hx", bare));
+    EXPECT_EQ(GetStringWidthWithFont(note, borrowing), GetStringWidthWithFont(note, dejaVu));
+    EXPECT_NE(GetStringWidthWithFont(note, borrowing), GetStringWidthWithFont(note, bare));
+    const InkBox borrowed = ink(borrowing, note, 255), own = ink(dejaVu, note, 255);
+    EXPECT_GT(borrowed.count, 20);
+    EXPECT_EQ(borrowed.count, own.count);
+    EXPECT_EQ(borrowed.maxX - borrowed.minX, own.maxX - own.minX);
+    EXPECT_EQ(ink(borrowing, note, 128).count, ink(dejaVu, note, 128).count);
+    // Each face's H stands on its baseline: the note moves by their difference.
+    EXPECT_EQ(borrowed.maxY - own.maxY, ink(bare, "H", 255).maxY - ink(dejaVu, "H", 255).maxY);
+    DeleteFont(bare);
+    DeleteFont(borrowing);
+    DeleteFont(dejaVu);
+}
+
 TEST_F(FontTest, UnknownFaceFallsBackAndBadArgumentsFail) {
     const KitFont font = CreateFontToHandle("No Such Face Anywhere", 16, -1, 2);
     EXPECT_GT(font, 0);
