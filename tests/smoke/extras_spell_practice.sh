@@ -4,8 +4,9 @@
 # (invulnerable, shot held; in Japanese), then each timed out (invulnerable,
 # nothing held; in English), then each failed (nothing held, hit). The
 # practice file counts every start and capture, the game's spell results
-# stay as they were, and the list comes back after every card. A card not
-# met in a game yet is unknown in the list. Waits on what the game shows.
+# stay as they were, and the list comes back after every card. Before that,
+# after stage 1 of a game, the cards met in it are offered and Lavirre's are
+# not. About 5 seconds. Waits on what the game shows.
 # SHOTS=folder keeps the pictures: the lists and a practised card.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/stage_run.bash" "$@"
@@ -18,17 +19,18 @@ u32() {
   printf "\\$(printf %03o $(((v >> 16) & 255)))\\$(printf %03o $(((v >> 24) & 255)))"
 }
 # The game's spell results with one start of each card on the list for
-# Tessaly on Normal, but none of card 6 when $1 is 'without6'.
+# Tessaly on Normal.
 results() {
   local i s
   u32 126
   for ((i = 0; i < 126; i++)); do
     s=$(((i / 6) % 7))
-    if ((i < 42 && i % 6 == 2 && s != 4 && s != 5)) && [ "$1" != without6 -o $s != 6 ]; then u32 1; else u32 0; fi
+    if ((i < 42 && i % 6 == 2 && s != 4 && s != 5)); then u32 1; else u32 0; fi
   done
   for ((i = 0; i < 126; i++)); do u32 0; done
 }
-# Attempts and captures of card $1 for Tessaly on Normal in file $2.
+# The word at offset $3 of card $1's entry for Tessaly on Normal in file $2
+# (4: attempts, 508: captures), and both as attempts/captures.
 count() { od -An -tu4 -j $(($3 + 4 * ($1 * 6 + 2))) -N4 "$2" | tr -d ' '; }
 counts() { echo "$(count "$1" "$2" 4)/$(count "$1" "$2" 508)"; }
 language() { printf '[config]\nscreenType=2\nlanguage=%s\n' "$1" >config.ini; }
@@ -72,17 +74,31 @@ expect() {
   done
 }
 
-# A card not met yet is unknown: the list before any practice.
-rm -f dat/spellpractice.dat
-results without6 >dat/spellresult.dat
+# The cards met in a game are offered: stage 1 of a game (invulnerable,
+# shot tapped, switch held), back to the title from the pause menu once
+# stage 2 begins, then the list. Lavirre's cards are unknown, so the cursor
+# goes up from the first card round to Sollvane's last.
+rm -f dat/spellpractice.dat dat/spellresult.dat
 language ja
-{ title; printf 'wait spell-list\n40 shot unknown_list.png\n'; } >input.txt
-"$runner" --input input.txt --frames 400 >out.txt 2>&1 || { cat out.txt; fail "the list did not show"; }
-[ -f unknown_list.png ] || fail "no picture of the list"
-[ ! -e dat/spellpractice.dat ] || fail "the list wrote the practice file"
+{
+  printf 'wait title\n5 A\n6 -\n9 A\n10 -\n13 A\n14 -\n40 A\n41 -\nwait play 1\n'
+  for ((t = 1; t < 30000; t += 8)); do echo "$t A+X"; echo "$((t + 4)) X"; done
+  printf 'until play 2\n1 E\n2 -\n20 down\n21 -\n25 down\n26 -\n30 A\n31 -\n40 down\n41 -\n45 A\n46 -\n'
+  title
+  printf 'wait spell-list\n40 shot met_in_a_game.png\n45 up\n46 -\n55 A\n56 -\nwait play\n10 -\n'
+} >input.txt
+"$runner" --input input.txt --fixture invulnerable --frames 40000 --dump-state state.json >out.txt 2>&1 ||
+  { cat out.txt; fail "the game and the list did not run"; }
+is playMode 3
+is practiceSpell 2
+for card in 0 1 2; do [ "$(count $card dat/spellresult.dat 4)" = 1 ] || fail "card $card was not met in the game"; done
+[ "$(count 3 dat/spellresult.dat 4)" = 0 ] || fail "card 3 counted without stage 2"
+# The game closed during the card: its start is counted all the same.
+[ "$(counts 2 dat/spellpractice.dat)" = 1/0 ] || fail "the practice was not counted"
+rm -f log.txt dat/spellpractice.dat
 keep
 
-results all >dat/spellresult.dat
+results >dat/spellresult.dat
 { title; every_card A captured; } >input.txt
 play --fixture invulnerable
 expect 1/1
