@@ -44,11 +44,12 @@ void DrawBox(const DialogueBox& box, float y, float opacity) {
     SetBlendMode(kBlendAlpha, static_cast<int>(opacity * 255.0f));
     // A group beyond the plate table (a damaged record) shows no plate.
     if (box.expression < kHiddenPlateExpression && box.group < kPlateCount) {
+        // At its own size, so the name reads as well as the text below it;
+        // its band rises a little over the box's top edge.
         const PlateCell& c = kPlates[box.group];
         const KitImage plate = PictureCell(kChars, c.x, c.y, c.w, c.h);
-        const float w = static_cast<float>(c.w) / 2.0f, h = static_cast<float>(c.h) / 2.0f;
-        const float left = box.leftSide ? 140.0f : 300.0f - w;
-        DrawImageStretched(left, y + 18.0f, left + w, y + 18.0f + h, plate, true);
+        const float left = box.leftSide ? 140.0f : 300.0f - static_cast<float>(c.w);
+        DrawImage(left, y + 4.0f, plate, true);
     }
 
     const char* lines[2] = {box.line1, box.line2};

@@ -165,6 +165,35 @@ TEST_F(UiPictures, EnglishTitleLinesLieCentredInsideTheirRows) {
     }
 }
 
+// Every name in img/chars.png is lettered in the picture's language: each
+// speaker's plate, the result's heroine names, the character panel's lines
+// and the spell view's initials differ between the twins cell by cell.
+TEST_F(UiPictures, NamesInCharsAreLetteredInTheirLanguage) {
+    Decoded japanese, english;
+    ASSERT_TRUE(Decode(first_ / "img/chars.png", japanese)) << IMG_GetError();
+    ASSERT_TRUE(Decode(first_ / "en/img/chars.png", english)) << IMG_GetError();
+    struct Area {
+        int x, y, w, h;
+    };
+    const Area areas[] = {
+        {0, 280, 120, 40},   {120, 280, 80, 40},  {200, 280, 120, 40}, {320, 280, 80, 40},   // plates 0-3
+        {0, 320, 80, 40},    {80, 320, 140, 40},  {220, 320, 180, 40}, {0, 360, 120, 40},    // 4-7
+        {120, 360, 140, 40}, {260, 360, 120, 40}, {0, 400, 100, 40},   {100, 400, 100, 40},  // 8-11
+        {200, 400, 140, 40}, {0, 440, 100, 40},   {100, 440, 80, 40},  {180, 440, 100, 40},  // 12-15
+        {620, 0, 80, 30},    {620, 30, 80, 30},   {620, 60, 80, 30},                         // heroine names
+        {520, 420, 320, 30}, {520, 450, 320, 30}, {520, 480, 320, 30},                       // panel name lines
+        {520, 270, 320, 30}, {520, 390, 320, 30},                                            // supports, band
+        {80, 180, 20, 20},   {80, 200, 20, 20},   {80, 220, 20, 20},                         // initials
+    };
+    for (const Area& a : areas) {
+        SCOPED_TRACE(::testing::Message() << "cell at " << a.x << "," << a.y);
+        int differ = 0;
+        for (int y = a.y; y < a.y + a.h; ++y)
+            for (int x = a.x; x < a.x + a.w; ++x) differ += std::memcmp(japanese.at(x, y), english.at(x, y), 4) != 0;
+        EXPECT_GT(differ, a.w * a.h / 20);
+    }
+}
+
 TEST_F(UiPictures, PngKeepsAlphaAndBmpUsesBlackAsTransparent) {
     Decoded chars;
     ASSERT_TRUE(Decode(first_ / "img/chars.png", chars));

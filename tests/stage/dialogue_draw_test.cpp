@@ -80,15 +80,15 @@ TEST_F(DialogueDrawTest, BoxNamePlateAndTextLandOnTheirSide) {
     empty.current.hasText = 0;
     const std::string bare = Render(empty);
 
-    // Box at y 430: plate (80x40 at half size) at (140, 448), lines from y 476.
-    EXPECT_GT(Diff(shown, noPlate, 140, 448, 180, 468), 40) << "plate";
-    EXPECT_EQ(Diff(shown, noPlate, 0, 0, 440, 447), 0) << "only the plate differs";
+    // Box at y 430: plate (80x40, at its own size) at (140, 434), lines from y 476.
+    EXPECT_GT(Diff(shown, noPlate, 140, 434, 220, 474), 1500) << "the plate, as large as its cell";
+    EXPECT_EQ(Diff(shown, noPlate, 0, 0, 440, 560), Diff(shown, noPlate, 140, 434, 220, 474)) << "only the plate differs";
     EXPECT_GT(Diff(noPlate, bare, 140, 476, 300, 512), 100) << "text";
     EXPECT_GT(Diff(noPlate, bare, 10, 440, 140, 530), 100) << "backdrop";
     EXPECT_EQ(Diff(noPlate, bare, 0, 0, 440, 240), 0) << "nothing above the speaker";
     EXPECT_EQ(Diff(noPlate, bare, 200, 0, 440, 430), 0) << "nothing above the box beside her";
 
-    // A right-hand speaker's plate ends at x 300.
+    // A right-hand speaker's plate ends at x 300 (Trebbit's, 140 wide).
     const DialoguePlayer right = Box(50, "迷い込んだのは", "そちらでしょう？");
     const std::string rightShown = Render(right);
     SavePng(field_, "dialogue_right.png");
@@ -96,7 +96,8 @@ TEST_F(DialogueDrawTest, BoxNamePlateAndTextLandOnTheirSide) {
     rightHidden.current.expression = 9;
     const std::string rightNoPlate = Render(rightHidden);
     EXPECT_GT(Diff(rightShown, rightNoPlate, 230, 448, 300, 468), 40);
-    EXPECT_EQ(Diff(rightShown, rightNoPlate, 300, 440, 440, 560), 0);
+    // (Digit 9 shows another face above the box.)
+    EXPECT_EQ(Diff(rightShown, rightNoPlate, 0, 430, 440, 560), Diff(rightShown, rightNoPlate, 160, 434, 300, 474));
 }
 
 // The speaker's portrait stands above her box on its side, with the face of
@@ -117,7 +118,7 @@ TEST_F(DialogueDrawTest, PortraitsStandOnTheSpeakersSide) {
     EXPECT_GT(Diff(beatenShown, leftShown, 10, 330, 160, 430), 30) << "another face";
     DialoguePlayer plateless = left;
     plateless.current.expression = 7;
-    EXPECT_EQ(Diff(Render(plateless), leftShown, 0, 0, 440, 440), 0) << "digit 7 shows face 0";
+    EXPECT_EQ(Diff(Render(plateless), leftShown, 0, 0, 440, 434), 0) << "digit 7 shows face 0";
 
     const DialoguePlayer right = Box(50, "一行目", "二行目");
     const std::string rightShown = Render(right);

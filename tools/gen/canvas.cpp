@@ -222,6 +222,7 @@ namespace {
 
 GameLanguage g_pictureLanguage = kLanguageJapanese;
 bool g_latin = false;  // inside an EnglishLettering scope of an English picture
+bool g_proportional = false;  // inside a ProportionalKana scope
 std::vector<std::string>& Problems() {
     static std::vector<std::string>& problems = *new std::vector<std::string>;
     return problems;
@@ -250,13 +251,15 @@ std::string FaceFile(const char* name, const char* family, const char* packaged)
     return found.empty() ? packaged : found;
 }
 
-// IPAGothic, or for English words Lato's bold face, which reads at the small
-// sizes labels are drawn at.
+// IPAGothic (or its proportional cut), or for English words Lato's bold face,
+// which reads at the small sizes labels are drawn at.
 std::string FontPath() {
     static const std::string japanese =
         FaceFile("IPAGothic", "IPA", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf");
+    static const std::string proportional =
+        FaceFile("IPAPGothic", "IPAPGothic", "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf");
     static const std::string latin = FaceFile("Lato:style=Bold", "Lato", "/usr/share/fonts/truetype/lato/Lato-Bold.ttf");
-    return g_latin ? latin : japanese;
+    return g_latin ? latin : g_proportional ? proportional : japanese;
 }
 
 TTF_Font* FontOfSize(int sizeAsked) {
@@ -264,7 +267,7 @@ TTF_Font* FontOfSize(int sizeAsked) {
     // reachable to the end (a destroyed map would leave them leaked).
     static std::map<int, TTF_Font*>& fonts = *new std::map<int, TTF_Font*>;
     const int size = sizeAsked < 4 ? 4 : sizeAsked;
-    const int key = size + (g_latin ? 100000 : 0);
+    const int key = size + (g_latin ? 100000 : g_proportional ? 200000 : 0);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -370,6 +373,8 @@ int DrawText(Canvas& c, const std::string& utf8, int x, int y, int pixelSize, Rg
 void SetPictureLanguage(GameLanguage language) { g_pictureLanguage = language; }
 EnglishLettering::EnglishLettering() : was_(g_latin) { g_latin = g_pictureLanguage == kLanguageEnglish; }
 EnglishLettering::~EnglishLettering() { g_latin = was_; }
+ProportionalKana::ProportionalKana() : was_(g_proportional) { g_proportional = true; }
+ProportionalKana::~ProportionalKana() { g_proportional = was_; }
 GameLanguage PictureLanguage() { return g_pictureLanguage; }
 std::vector<std::string> TakeLetteringProblems() {
     std::vector<std::string> problems;

@@ -82,6 +82,19 @@ public:
 private:
     bool was_;
 };
+// Japanese words drawn inside a ProportionalKana scope are in IPAPGothic, the
+// proportional cut of the same face: names fit narrow plates at a readable
+// size without a gap beside every small kana.
+class ProportionalKana {
+public:
+    ProportionalKana();
+    ~ProportionalKana();
+    ProportionalKana(const ProportionalKana&) = delete;
+    ProportionalKana& operator=(const ProportionalKana&) = delete;
+
+private:
+    bool was_;
+};
 // The problems noted so far (and forgets them).
 std::vector<std::string> TakeLetteringProblems();
 

@@ -7,6 +7,7 @@
 
 #include "pictures_ui_chars.h"
 #include "pictures_ui_files.h"
+#include "pictures_ui_plates.h"
 #include "pictures_ui_style.h"
 
 namespace {
@@ -116,16 +117,15 @@ void DifficultyPlates(Canvas& c) {
 
 void Characters(Canvas& c) {
     EnglishLettering latin;
-    const bool english = PictureLanguage() == kLanguageEnglish;
-    const char* nameLines[] = {ui::Words("Tessaly ― 秋風の剣士", "Tessaly - Swordswoman of the Wind"),
-                               ui::Words("Pelliwen ― 森の射手", "Pelliwen - Archer of the Forest"),
-                               ui::Words("Morrit ― 三人旅の奏者", "Morrit - Minstrel of Three")};
+    const char* nameLines[] = {ui::Words("テッサリー ― 秋風の剣士", "Tessaly - Swordswoman of the Wind"),
+                               ui::Words("ペリウェン ― 森の射手", "Pelliwen - Archer of the Forest"),
+                               ui::Words("モリット ― 三人旅の奏者", "Morrit - Minstrel of Three")};
     const char* desc1[] = {ui::Words("素早く揺らめく一筋の連射。", "A quick, swaying stream of shots."),
                            ui::Words("ゆっくり加速して追尾する四連弾。", "Four homing shots that speed up."),
                            ui::Words("五方向に広がる扇状の弾幕。", "A fan of shots in five directions.")};
-    const char* desc2[] = {english ? "Support: Orlenne / Haskett" : "支援：Orlenne / Haskett",
-                           english ? "Support: Orlenne / Haskett" : "支援：Orlenne / Haskett",
-                           english ? "Band: Fennick / Brevalle, release at 50%" : "仲間：Fennick / Brevalle　解放は50%から"};
+    const char* desc2[] = {ui::Words("支援：オルレンヌ／ハスケット", "Support: Orlenne / Haskett"),
+                           ui::Words("支援：オルレンヌ／ハスケット", "Support: Orlenne / Haskett"),
+                           ui::Words("仲間：フェニック／ブレヴァル　解放50%", "Band: Fennick / Brevalle, release at 50%")};
     for (int k = 0; k < 3; ++k) {
         ui::GradientLabel(c, nameLines[k], 520, 420 + 30 * k, 320, 30, 24, ui::kWhite, ui::kGold, ui::kInk, 2,
                           Align::Left);
@@ -137,14 +137,14 @@ void Characters(Canvas& c) {
     }
     // Character icons for the records' spell view: a coloured medallion with the initial.
     const Rgba iconCol[] = {{230, 120, 60, 255}, {80, 170, 90, 255}, {130, 100, 210, 255}};
-    const char* initial[] = {"T", "P", "M"};
+    const char* initial[] = {ui::Words("テ", "T"), ui::Words("ペ", "P"), ui::Words("モ", "M")};
     for (int j = 0; j < 3; ++j) {
         int y = 180 + 20 * j;
         c.fillCircle(90, y + 10, 9, ui::kInk);
         c.fillCircle(90, y + 10, 8, iconCol[j]);
         c.fillCircle(88, y + 7, 3, {255, 255, 255, 90});
         DrawTextIn(c, initial[j], 80, y, 20, 20, 14, ui::kWhite, Align::Center, ui::kInk, 1);
-        Cell(kFile, 80, y, 20, 20, std::string("icon ") + initial[j]);
+        Cell(kFile, 80, y, 20, 20, "icon " + std::to_string(j));
     }
     // Arrows shown above and below the character description.
     for (int k = 0; k < 2; ++k) {
@@ -204,25 +204,9 @@ void PanelLabels(Canvas& c) {
     Cell(kFile, 100, 260, 50, 20, "try");
 }
 
-// Speaker name plates by dialogue group; drawn at half size over the box.
-void NamePlates(Canvas& c) {
-    struct Plate { int x, y, w; const char* name; };
-    const Plate plates[] = {
-        {0, 280, 120, "Sollvane"},  {120, 280, 80, "Tessaly"},  {200, 280, 120, "Pelliwen"},
-        {320, 280, 80, "Morrit"},   {0, 320, 80, "Orlenne"},    {80, 320, 140, "Trebbit"},
-        {220, 320, 180, "Lavirre"}, {0, 360, 120, "Quorrel"},   {120, 360, 140, ui::Words("？？？", "???")},
-        {260, 360, 120, "Fairy"},   {0, 400, 100, "Spirit"},    {100, 400, 100, "Haskett"},
-        {200, 400, 140, "Fennick"}, {0, 440, 100, "Brevalle"},  {100, 440, 80, "Crow"},
-        {180, 440, 100, "Tengu"},
-    };
-    for (int g = 0; g < 16; ++g) {
-        const Plate& p = plates[g];
-        c.fillRoundRect(p.x + 2, p.y + 4, p.w - 4, 32, 6, {20, 20, 40, 170});
-        c.fillRect(p.x + 8, p.y + 33, p.w - 16, 2, {255, 214, 120, 200});
-        ui::GradientLabel(c, p.name, p.x + 4, p.y + 4, p.w - 8, 30, 28, ui::kWhite, {255, 230, 180, 255},
-                          ui::kInk, 2);
-        Cell(kFile, p.x, p.y, p.w, 40, std::to_string(g) + " " + p.name);
-    }
+// The dialogue's name plates, and the box they sit on.
+void Dialogue(Canvas& c) {
+    DrawNamePlates(c);
     // Dialogue box backdrop, drawn subtractive: bright where the field should darken.
     Canvas box(400, 100);
     box.fillRoundRect(4, 4, 392, 92, 16, {200, 200, 190, 255});
@@ -254,10 +238,9 @@ void ResultLabels(Canvas& c) {
                           Align::Left);
         Cell(kFile, 500, 30 * k, 120, 30, labels[k]);
     }
-    const char* names[] = {"Tessaly", "Pelliwen", "Morrit"};
     for (int k = 0; k < 3; ++k) {
-        ui::GradientLabel(c, names[k], 620, 30 * k, 80, 30, 22, ui::kWhite, ui::kGold, ui::kInk, 2);
-        Cell(kFile, 620, 30 * k, 80, 30, names[k]);
+        DrawHeroineName(c, k, 620, 30 * k, 80, 30);
+        Cell(kFile, 620, 30 * k, 80, 30, "heroine " + std::to_string(k));
     }
     ui::GradientLabel(c, "―", 700, 60, 80, 30, 24, ui::kWhite, ui::kGold, ui::kInk, 2);
     Cell(kFile, 700, 60, 80, 30, "stage 0");
@@ -345,7 +328,7 @@ bool WriteCharsPicture(const GenContext& ctx) {
     Characters(c);
     StageLabels(c);
     PanelLabels(c);
-    NamePlates(c);
+    Dialogue(c);
     TallyDigits(c);
     ResultLabels(c);
     Ranks(c);

@@ -53,6 +53,37 @@ void GradientLabel(Canvas& c, const std::string& utf8, int x, int y, int w, int 
     c.blit(fill, x, y);
 }
 
+int NarrowedLabel(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int size, double minScale, Rgba top,
+                  Rgba bottom, Align align, Rgba edge, int edgeWidth) {
+    auto natural = [&](int s) { return TextWidth(utf8, s) + 2 * edgeWidth; };
+    while (size > 6 && (natural(size) * minScale > w || size + 2 * edgeWidth > h)) --size;
+    const int wide = natural(size);
+    if (wide <= w) {
+        GradientLabel(c, utf8, x, y, w, h, size, top, bottom, edge, edgeWidth, align);
+        return wide;
+    }
+    // Lettered at full width, then each column of the cell averages the
+    // stretch of letters it covers (colours weighted by their alpha).
+    Canvas full(wide, h);
+    GradientLabel(full, utf8, 0, 0, wide, h, size, top, bottom, edge, edgeWidth, align);
+    const double step = double(wide) / w;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            double r = 0, g = 0, b = 0, a = 0;
+            const double from = i * step, to = from + step;
+            for (int k = int(from); k < wide && k < to; ++k) {
+                const double part = std::min(to, k + 1.0) - std::max(from, double(k));
+                const Rgba p = full.get(k, j);
+                const double pa = p.a * part;
+                r += p.r * pa, g += p.g * pa, b += p.b * pa, a += pa;
+            }
+            if (a <= 0) continue;
+            c.blend(x + i, y + j, {uint8_t(r / a + 0.5), uint8_t(g / a + 0.5), uint8_t(b / a + 0.5),
+                                   uint8_t(std::min(255.0, a / step + 0.5))});
+        }
+    return w;
+}
+
 // An autumn evening: dusk sky, ridges, a glowing horizon and dark rice fields.
 Canvas DuskLandscape(int w, int h, uint32_t seed) {
     Canvas c(w, h);

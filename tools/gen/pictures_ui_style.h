@@ -20,6 +20,11 @@ constexpr Rgba kClear{0, 0, 0, 0};
 // bold thickens the strokes by that many pixels.
 void GradientLabel(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int maxSize, Rgba top,
                    Rgba bottom, Rgba edge = kInk, int edgeWidth = 2, Align align = Align::Center, int bold = 0);
+// A GradientLabel at the given size, narrowed (down to minScale of its width)
+// rather than made smaller when it is too wide for w; only past that does the
+// size give way. Returns the width the text takes in the cell.
+int NarrowedLabel(Canvas& c, const std::string& utf8, int x, int y, int w, int h, int size, double minScale, Rgba top,
+                  Rgba bottom, Align align = Align::Center, Rgba edge = kInk, int edgeWidth = 2);
 
 // An autumn evening: dusk sky with stars, two ridges and dark rice fields.
 Canvas DuskLandscape(int w, int h, uint32_t seed);
