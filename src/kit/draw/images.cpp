@@ -77,6 +77,11 @@ SDL_Surface* DecodePicture(const std::string& bytes) {
     SDL_RWclose(source);
     if (!loaded) return nullptr;
     const bool hasAlpha = SurfaceHasAlpha(loaded);
+    // Pictures with alpha mostly decode as RGBA32 already (every PNG the game
+    // ships): they need no copy.
+    if (hasAlpha && loaded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(loaded) &&
+        !SDL_MUSTLOCK(loaded))
+        return loaded;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
