@@ -317,10 +317,11 @@ TEST_F(AudioDecodeTest, UndecodedShortSoundsPlayAsTheDecodedOnes) {
         options.decodeSounds = true;
         SetKitOptions(options);
         EXPECT_GE(sound, 0);
-        EXPECT_EQ(PlaySound(sound, false, true), 0);
         std::vector<int16_t> out(2 * 30000);
         {
+            // Held from the play on: the device's own thread must not mix a block in between.
             MixerAccess access;
+            EXPECT_EQ(PlaySound(sound, false, true), 0);
             access.mixer().Mix(out.data(), 30000);
         }
         EXPECT_FALSE(IsSoundPlaying(sound));  // half a second, then silence
