@@ -76,14 +76,22 @@ void MenuWord(Canvas& c, const std::string& text, int x, int y, int w, int h, bo
     }
 }
 
+// The Japanese edition keeps the genre's own Latin menu; the English one is
+// lettered in the English face, in words an English player reads at once
+// (the high scores are "Records", not "Result").
 void TitleMenu(Canvas& c) {
-    const char* items[] = {"Game Start", "Extra Start", "Practice Start", "Replay",
-                           "Result",     "Option",      "Music Room",     "Quit"};
+    const char* japanese[] = {"Game Start", "Extra Start", "Practice Start", "Replay",
+                              "Result",     "Option",      "Music Room",     "Quit"};
+    const char* english[] = {"Start Game", "Extra Stage", "Practice", "Replays",
+                             "Records",    "Options",     "Music Room", "Quit"};
+    const bool inEnglish = PictureLanguage() == kLanguageEnglish;
+    EnglishLettering latin;
     for (int j = 0; j < 8; ++j) {
-        MenuWord(c, items[j], 840 + 4, 240 + 40 * j, 176, 40, false, 28);
-        Cell(kFile, 840, 240 + 40 * j, 180, 40, std::string("menu ") + items[j]);
-        MenuWord(c, items[j], 840 + 4, 560 + 40 * j, 176, 40, true, 28);
-        Cell(kFile, 840, 560 + 40 * j, 180, 40, std::string("sel ") + items[j]);
+        const char* item = inEnglish ? english[j] : japanese[j];
+        MenuWord(c, item, 840 + 4, 240 + 40 * j, 176, 40, false, 28);
+        Cell(kFile, 840, 240 + 40 * j, 180, 40, std::string("menu ") + japanese[j]);
+        MenuWord(c, item, 840 + 4, 560 + 40 * j, 176, 40, true, 28);
+        Cell(kFile, 840, 560 + 40 * j, 180, 40, std::string("sel ") + japanese[j]);
     }
 }
 
