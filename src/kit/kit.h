@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using KitImage = int;
 using KitSound = int;
@@ -107,6 +108,9 @@ void WaitUntilUs(int64_t time);
 constexpr KitImage kBackBuffer = -2;  // SetDrawTarget's name for the screen
 
 KitImage LoadImageFile(std::string_view path);
+// Several picture files, decoded side by side: their handles in the order of
+// the paths, -1 for each that cannot be read (as LoadImageFile would give).
+std::vector<KitImage> LoadImageFiles(const std::vector<std::string>& paths);
 KitImage CutImage(int x, int y, int w, int h, KitImage source);  // shares the pixels
 KitImage MakeScreenImage(int w, int h, bool alpha);             // a render target
 int GetImageSize(KitImage image, int* w, int* h);

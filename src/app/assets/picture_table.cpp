@@ -3,8 +3,10 @@
 #include "app/assets/picture_table.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "app/language.h"
 
@@ -75,10 +77,15 @@ void ReleasePictures() {
 
 namespace {
 
-bool LoadPicture(int i) {
-    LoadedPicture& picture = g_pictures[i];
+std::string PicturePath(int i) {
     const char* file = kPictureFiles[i];
-    picture.image = LoadImageFile(Localized(file) ? LocalizedPath(file) : std::string(file));
+    return Localized(file) ? LocalizedPath(file) : std::string(file);
+}
+
+// Picture i is the loaded image (or -1 when it could not be read).
+bool SetPicture(int i, KitImage image) {
+    LoadedPicture& picture = g_pictures[i];
+    picture.image = image;
     if (picture.image == -1) return false;
     if (GetImageSize(picture.image, &picture.width, &picture.height) != 0) picture.width = picture.height = 0;
     return true;
@@ -88,8 +95,16 @@ bool LoadPicture(int i) {
 
 bool LoadImages() {
     ReleasePictures();
-    for (int i = 0; i < kPictureFileCount; ++i)
-        if (!LoadPicture(i)) return false;
+    std::vector<std::string> paths;
+    for (int i = 0; i < kPictureFileCount; ++i) paths.push_back(PicturePath(i));
+    const std::vector<KitImage> images = LoadImageFiles(paths);
+    for (int i = 0; i < kPictureFileCount; ++i) {
+        if (SetPicture(i, images[i])) continue;
+        // Loading stops at the first file that cannot be read: the ones after it go.
+        for (int later = i + 1; later < kPictureFileCount; ++later)
+            if (images[later] != -1) DeleteImage(images[later]);
+        return false;
+    }
     return true;
 }
 
@@ -107,11 +122,10 @@ bool ReloadLocalizedPictures() {
         }
         if (g_pictures[i].image != -1) DeleteImage(g_pictures[i].image);
         g_pictures[i] = LoadedPicture{};
-        if (!LoadPicture(i)) return false;
+        if (!SetPicture(i, LoadImageFile(PicturePath(i)))) return false;
     }
     return true;
 }
-
 
 KitImage Picture(const char* file) {
     int index = FileIndex(file);

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kit/draw/alpha_coverage.h"
@@ -13,6 +15,7 @@
 #include "kit/system/file_read.h"
 #include "kit/draw/gl_context.h"
 #include "kit/system/paths.h"
+#include "kit/system/work_ahead.h"
 #include "kit/draw/picture_header.h"
 #include "kit/draw/screen_mode.h"
 #include "kit/draw/sprite_batch.h"
@@ -126,21 +129,47 @@ std::shared_ptr<GpuTexture> LoadPictureTexture(std::string_view path) {
     return texture;
 }
 
-KitImage LoadImageFile(std::string_view path) {
-    if (!GlContextAlive()) return -1;
+namespace {
+
+using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A picture file read and decoded, before it becomes a texture: all of it
+// can be made away from the GL thread.
+struct DecodedPicture {
+    bool ok = false;
+    int width = 0, height = 0;
+    std::shared_ptr<const std::string> bytes;  // kept for a deferred upload
+    SurfacePointer rgba{nullptr, SDL_FreeSurface};  // null for a deferred upload
+    std::shared_ptr<const AlphaCoverage> coverage;
+};
+
+DecodedPicture DecodePictureFile(const std::string& nativePath) {
+    DecodedPicture d;
     auto bytes = std::make_shared<std::string>();
-    if (!ReadWholeFile(NativePath(path), bytes.get(), kPictureFileMaxBytes)) return -1;
-    SDL_Surface* rgba = DecodePicture(*bytes);
-    if (!rgba) return -1;
+    if (!ReadWholeFile(nativePath, bytes.get(), kPictureFileMaxBytes)) return d;
+    SurfacePointer rgba(DecodePicture(*bytes), SDL_FreeSurface);
+    if (!rgba) return d;
+    d.width = rgba->w;
+    d.height = rgba->h;
+    d.coverage = std::make_shared<const AlphaCoverage>(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
+                                                       rgba->pitch / 4);
+    // A deferred upload decodes the bytes again when first drawn.
+    if (GetKitOptions().deferPictureUploads)
+        d.bytes = std::move(bytes);
+    else
+        d.rgba = std::move(rgba);
+    d.ok = true;
+    return d;
+}
+
+KitImage AddDecodedPicture(DecodedPicture& d) {
+    if (!d.ok) return -1;
     ImageRecord record;
-    record.w = rgba->w;
-    record.h = rgba->h;
-    auto coverage = std::make_shared<const AlphaCoverage>(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
-                                                          rgba->pitch / 4);
+    record.w = d.width;
+    record.h = d.height;
     std::shared_ptr<GpuTexture> texture;
-    if (GetKitOptions().deferPictureUploads) {
-        SDL_FreeSurface(rgba);
-        texture = MakeDeferredTexture(record.w, record.h, [bytes = std::shared_ptr<const std::string>(bytes)] {
+    if (d.bytes) {
+        texture = MakeDeferredTexture(record.w, record.h, [bytes = d.bytes] {
             std::vector<uint8_t> pixels;
             if (SDL_Surface* again = DecodePicture(*bytes)) {
                 pixels.resize(static_cast<size_t>(again->w) * again->h * 4);
@@ -153,14 +182,42 @@ KitImage LoadImageFile(std::string_view path) {
             return pixels;
         });
     } else {
-        texture = MakeGpuTexture(rgba->w, rgba->h, rgba->pixels, rgba->pitch / 4);
-        SDL_FreeSurface(rgba);
+        texture = MakeGpuTexture(d.rgba->w, d.rgba->h, d.rgba->pixels, d.rgba->pitch / 4);
+        d.rgba.reset();
     }
     if (!texture) return -1;
-    texture->coverage = std::move(coverage);
+    texture->coverage = std::move(d.coverage);
     record.texture = std::move(texture);
     FindVisiblePart(record, record.texture->coverage.get());
     return AddImage(std::move(record));
+}
+
+// Picture decoding is most of the start-up: a few files at once.
+int DecodeThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)); }
+
+}  // namespace
+
+KitImage LoadImageFile(std::string_view path) {
+    if (!GlContextAlive()) return -1;
+    DecodedPicture d = DecodePictureFile(NativePath(path));
+    return AddDecodedPicture(d);
+}
+
+std::vector<KitImage> LoadImageFiles(const std::vector<std::string>& paths) {
+    const int count = static_cast<int>(paths.size());
+    std::vector<KitImage> images(paths.size(), -1);
+    if (!GlContextAlive()) return images;
+    std::vector<std::string> native;
+    for (const std::string& path : paths) native.push_back(NativePath(path));
+    std::vector<DecodedPicture> decoded(paths.size());
+    // A few decoded pictures wait for their upload at most.
+    MakeAheadInOrder(
+        count, DecodeThreads(), 8, [&](int i) { decoded[i] = DecodePictureFile(native[i]); },
+        [&](int i) {
+            images[i] = AddDecodedPicture(decoded[i]);
+            decoded[i] = DecodedPicture{};
+        });
+    return images;
 }
 
 KitImage CutImage(int x, int y, int w, int h, KitImage source) {
