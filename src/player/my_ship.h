@@ -51,6 +51,15 @@ public:
     // What a bullet does to the ship: 0 nothing, 1 a hit, 2 absorbed by the
     // circle. A bullet that passes close is grazed on the way.
     int TestBullet(Attack* bullet);
+    // The ship's side of that test, the same for every bullet until the ship
+    // or the field changes: a pass over a list takes it once.
+    struct BulletReach {
+        float circle;       // SupportRadius()
+        float hit;          // HitRadius()
+        float grazeMargin;
+    };
+    BulletReach Reach() const;
+    int TestBullet(Attack* bullet, const BulletReach& reach);
     // A barrier ring with this centre, radius, growth and colour (0 red,
     // 1 blue, 2 purple) against the ship.
     bool TestBarrier(float ringX, float ringY, float ringRadius, int32_t growth,

@@ -24,7 +24,13 @@ float MyShip::HitRadius() const {
     return stage->fieldGauge > 0 ? t.hitRadiusField : t.hitRadius;
 }
 
-int MyShip::TestBullet(Attack* bullet) {
+MyShip::BulletReach MyShip::Reach() const {
+    return BulletReach{SupportRadius(), HitRadius(), TraitsOf(character_).grazeMargin};
+}
+
+int MyShip::TestBullet(Attack* bullet) { return TestBullet(bullet, Reach()); }
+
+int MyShip::TestBullet(Attack* bullet, const BulletReach& reach) {
     if (bullet == nullptr || bullet->holdFrames > 0) return 0;
     const bool selectedB = (supportB & 1) != 0;
     // A bullet with both colours counts as colour A.
@@ -34,13 +40,12 @@ int MyShip::TestBullet(Attack* bullet) {
     if (absorbable) {
         // Never hits and is never grazed, whatever the state.
         const bool absorbing = state == kShipNormal || state == kShipProtected;
-        return absorbing && distance - SupportRadius() < 0.0f ? 2 : 0;
+        return absorbing && distance - reach.circle < 0.0f ? 2 : 0;
     }
     if (state != kShipNormal || (bullet->noHit & kAttackNoHit)) return 0;
-    const float d = static_cast<float>(distance - HitRadius() - bullet->HitRadius());
+    const float d = static_cast<float>(distance - reach.hit - bullet->HitRadius());
     if (d < 0.0f) return 1;
-    if (!bullet->grazed && d - TraitsOf(character_).grazeMargin < 0.0f &&
-        VectorLength(bullet->vx, bullet->vy) > 0.1f) {
+    if (!bullet->grazed && d - reach.grazeMargin < 0.0f && VectorLength(bullet->vx, bullet->vy) > 0.1f) {
         Graze(*bullet);
     }
     return 0;

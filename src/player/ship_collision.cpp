@@ -33,10 +33,11 @@ void Absorb(MyShip& ship, Attack& bullet) {
 // One list; false once the ship has been hit (the pass ends for the frame).
 bool TestList(MyShip& ship, TaskList& list) {
     bool hit = false;
+    MyShip::BulletReach reach = ship.Reach();
     list.ForEach([&](Task& t) {
         if (hit) return;
         Attack& bullet = static_cast<Attack&>(t);
-        switch (ship.TestBullet(&bullet)) {
+        switch (ship.TestBullet(&bullet, reach)) {
             case 1:
                 // The runner's invulnerable fixture: the bullet flies on through.
                 if (ShipInvulnerable()) break;
@@ -46,6 +47,7 @@ bool TestList(MyShip& ship, TaskList& list) {
                 break;
             case 2:
                 Absorb(ship, bullet);
+                reach = ship.Reach();  // the gauge it fills may change the field
                 break;
             default:
                 break;
