@@ -146,9 +146,10 @@ int RunReplayVerification(const HeadlessOptions& options) {
     kit.virtualClock = !options.realtime;
     kit.messageBoxes = false;
     // Only a shot's pictures are ever needed on the GPU, and nobody listens:
-    // no shader is compiled before a shot and no sound decoded.
+    // no shader is compiled before a shot, no sound decoded and nothing mixed.
     kit.deferPictureUploads = true;
     kit.decodeSounds = false;
+    kit.audioDevice = false;
     SetKitOptions(kit);
     SetShipInvulnerable(options.invulnerable);
     // The file is the only player: a pad plugged into the machine is neither

@@ -45,6 +45,9 @@ struct KitOptions {
     // decodes them while they play, like the long ones (a run that never
     // listens pays only for their headers).
     bool decodeSounds = true;
+    // false: no audio device is opened; sounds are loaded and played as
+    // ever but never mixed (a run nobody listens to).
+    bool audioDevice = true;
 };
 // Before KitStart. The headless runner and tests set these; the game keeps the defaults.
 void SetKitOptions(const KitOptions& options);

@@ -51,10 +51,10 @@ AudioMixer& MixerAccess::mixer() { return Mixer(); }
 void EnsureAudioDevice() {
     ForgetDeviceIfSdlQuit();
     // A capture takes every sample itself; a device would pull some away.
-    if (g_device != 0 || g_openFailed || g_capture) return;
+    const KitOptions& options = GetKitOptions();
+    if (g_device != 0 || g_openFailed || g_capture || !options.audioDevice) return;
     // A headless run is never heard, whatever the environment says, unless
     // it asks to be.
-    const KitOptions& options = GetKitOptions();
     if (options.headless && !options.headlessSound)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
