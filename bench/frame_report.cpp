@@ -143,7 +143,7 @@ void ReportVerify(const Options& o, const fs::path& folder) {
         std::printf("Replay verification: %s\n", message.c_str());
         return;
     }
-    std::vector<double> play, whole;
+    std::vector<double> play, whole, playCpu, wholeCpu;
     double game = 0;
     for (int i = 0; i < o.verifyRuns; ++i) {
         const verify_speed::VerifyRun v = verify_speed::Verify(runner, folder);
@@ -154,12 +154,14 @@ void ReportVerify(const Options& o, const fs::path& folder) {
         game = v.gameSeconds;
         play.push_back(v.playTimes);
         whole.push_back(v.wholeTimes);
+        playCpu.push_back(v.playCpuTimes);
+        wholeCpu.push_back(v.wholeCpuTimes);
     }
     std::printf("\nReplay verification of both stages (%.1f s of play), median of %d runs\n", game, o.verifyRuns);
-    std::printf("  play alone:         %6.0f times real time (runs %.0f..%.0f)\n", Percentile(play, 50),
-                Percentile(play, 0), Percentile(play, 100));
-    std::printf("  start-up included:  %6.0f times real time (runs %.0f..%.0f)\n", Percentile(whole, 50),
-                Percentile(whole, 0), Percentile(whole, 100));
+    std::printf("  play alone:         %6.0f times real time (runs %.0f..%.0f); by its thread's processor time %.0f\n",
+                Percentile(play, 50), Percentile(play, 0), Percentile(play, 100), Percentile(playCpu, 50));
+    std::printf("  start-up included:  %6.0f times real time (runs %.0f..%.0f); by the process's processor time %.0f\n",
+                Percentile(whole, 50), Percentile(whole, 0), Percentile(whole, 100), Percentile(wholeCpu, 50));
 }
 
 // --- pacing ----------------------------------------------------------------

@@ -3,6 +3,7 @@
 // process of its own.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,13 +29,23 @@ struct ProcessResult {
     int exitCode = -1;
     std::string output;  // standard output (standard error goes to /dev/null)
     double seconds = 0;  // wall time from start to exit
+    double cpuSeconds = 0;  // processor time (user + system) of the command and its children
 };
+
+// Processor time of the children waited for so far.
+inline double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 // Runs a shell command line in a folder and collects what it prints.
 inline ProcessResult RunCommand(const std::string& commandLine, const std::filesystem::path& folder) {
     ProcessResult r;
     const std::string line = "cd " + Quoted(folder.string()) + " && " + commandLine + " 2>/dev/null";
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ChildrenCpuSeconds();
     FILE* pipe = popen(line.c_str(), "r");
     if (pipe == nullptr) return r;
     char buffer[4096];
@@ -42,6 +53,7 @@ inline ProcessResult RunCommand(const std::string& commandLine, const std::files
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) r.output.append(buffer, n);
     const int status = pclose(pipe);
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.cpuSeconds = ChildrenCpuSeconds() - cpuStart;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }

@@ -76,6 +76,11 @@ struct VerifyRun {
     double gameSeconds = 0;  // of play in the replay
     double playTimes = 0;    // times real time, the runner's own figure (play only)
     double wholeTimes = 0;   // times real time, start-up included (the whole process)
+    // The same by processor time, which holds on a loaded machine: play by
+    // the playing thread's (the runner's figure), the whole by the process's
+    // user and system time over all its threads.
+    double playCpuTimes = 0;
+    double wholeCpuTimes = 0;
     std::string message;
 };
 
@@ -96,9 +101,10 @@ inline VerifyRun Verify(const std::filesystem::path& runner, const std::filesyst
     VerifyRun v;
     const ProcessResult r = RunCommand(
         Quoted(runner.string()) + " --fixture invulnerable --verify-replay rpy/tamvel_replay01.rpy", folder);
-    // "... (856.9 s of play, ...) ... 724 times real time ..."
+    // "... (856.9 s of play, ...) ... 724 times real time (781 by processor time) ..."
     const size_t open = r.output.find(" frames played (");
     const size_t times = r.output.find(" times real time");
+    const size_t byCpu = r.output.find(" times real time (");
     if (r.exitCode != 0 || open == std::string::npos || times == std::string::npos) {
         v.message = "verification failed: " + r.output;
         return v;
@@ -107,6 +113,8 @@ inline VerifyRun Verify(const std::filesystem::path& runner, const std::filesyst
     size_t start = r.output.rfind(' ', times - 1);
     v.playTimes = std::atof(r.output.c_str() + start + 1);
     v.wholeTimes = r.seconds > 0 ? v.gameSeconds / r.seconds : 0;
+    if (byCpu != std::string::npos) v.playCpuTimes = std::atof(r.output.c_str() + byCpu + 18);
+    v.wholeCpuTimes = r.cpuSeconds > 0 ? v.gameSeconds / r.cpuSeconds : 0;
     v.ok = v.gameSeconds > 0 && v.playTimes > 0;
     return v;
 }
