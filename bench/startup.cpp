@@ -59,7 +59,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         {"text", LoadTextTable},
         {"packs", LoadAllPacks},
         {"images", LoadImages},
-        {"special", MakeSpecialImages},
+        {"special", [] { return MakeSpecialImages(); }},
         {"sounds", LoadSounds},
         {"models", [] { return LoadBaseModels() && LoadObjectModels(); }},
         {"fonts", CreateFonts},

@@ -218,7 +218,8 @@ int RunGame(const SceneFactory& makeScene) {
     // 12-16.
     acquired.assets = true;
     if (!LoadImages()) return fail("box.pictures_failed");
-    if (!MakeSpecialImages()) return fail("box.special_failed");
+    const bool specialPictures = !startupDrawHooks.specialPicturesWanted || startupDrawHooks.specialPicturesWanted();
+    if (!MakeSpecialImages(specialPictures)) return fail("box.special_failed");
     if (!LoadSounds()) return fail("box.sounds_failed");
     if (!LoadBaseModels() || !LoadObjectModels()) return fail("box.models_failed");
     if (!CreateFonts()) return fail("box.fonts_failed");

@@ -15,10 +15,13 @@ int RunGame(const SceneFactory& makeScene = MakeGameScene);
 // (the fade's timing stays the same); afterDraw runs once a step is drawn on
 // the back buffer, before it is shown, to take screenshots. warmUpWanted,
 // when set and false, leaves the drawing warm-up out (a run that draws no
-// frame has no drawing paths to prepare).
+// frame has no drawing paths to prepare). specialPicturesWanted, when set and
+// false, leaves the special pictures (drawn from the loaded ones) to the
+// caller, who makes them with MakeSpecialPictures before it draws a frame.
 struct StartupDrawHooks {
     std::function<bool(int step)> drawWanted;
     std::function<void(int step)> afterDraw;
     std::function<bool()> warmUpWanted;
+    std::function<bool()> specialPicturesWanted;
 };
 void SetStartupDrawHooks(StartupDrawHooks hooks);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "headless/fixtures.h"
+#include "app/assets/special_images.h"
 #include "app/play_state.h"
 #include "app/scene.h"
 #include "app/startup.h"
@@ -166,7 +167,15 @@ int RunReplayVerification(const HeadlessOptions& options) {
         if (CurrentStage) CurrentStage->skipEnabled = 0;
     };
     // Only the frames a shot asks for are drawn.
-    hooks.drawWanted = [&] { return ShotAt(options.shots, pass); };
+    bool specialPicturesMade = false;
+    hooks.drawWanted = [&] {
+        if (!ShotAt(options.shots, pass)) return false;
+        // Drawn from other pictures: made for the first frame drawn, from the
+        // same state start-up would have made them in (nothing is drawn before).
+        if (!specialPicturesMade) MakeSpecialPictures();
+        specialPicturesMade = true;
+        return true;
+    };
     hooks.afterFrame = [&] {
         for (const HeadlessShot& shot : options.shots) {
             if (shot.frame != pass) continue;
@@ -186,6 +195,7 @@ int RunReplayVerification(const HeadlessOptions& options) {
     StartupDrawHooks startup;
     startup.drawWanted = [](int) { return false; };
     startup.warmUpWanted = [] { return false; };
+    startup.specialPicturesWanted = [] { return false; };
     SetStartupDrawHooks(startup);
 
     const Clock::time_point start = Clock::now();

@@ -16,9 +16,10 @@
 // MakeSpecialImages, LoadSounds (sound_table.h), LoadBaseModels,
 // LoadObjectModels (model_table.h), CreateFonts (fonts.h).
 
-// The label strip, the filtered spell-result copies and the playfield mesh;
-// false only when the mesh buffer cannot be allocated.
-bool MakeSpecialImages();
+// The label strip, the filtered spell-result copies (unless pictures is
+// false: see StartupDrawHooks) and the playfield mesh; false only when the
+// mesh buffer cannot be allocated.
+bool MakeSpecialImages(bool pictures = true);
 // At shutdown: frees the mesh buffer.
 void ReleaseImages();
 
