@@ -167,5 +167,6 @@ void InitialFill(FieldBackground& field);
 void SpawnRow(FieldBackground& field, bool initial);
 // Distance of a slot from the camera in the ground plane; 0 for a free slot.
 float ObjectDistance(const FieldBackground& field, const FieldObject& object);
+float SquaredObjectDistance(const FieldBackground& field, const FieldObject& object);  // its square, before the root
 // Number of active scenery objects.
 int ActiveObjectCount(const FieldBackground& field);

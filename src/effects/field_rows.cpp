@@ -92,15 +92,26 @@ bool PlacesInRow(const FieldBackground& f, const ObjectMapRecord& r) {
 // update, not of drawing: it decides which object waits a frame when one
 // leaves (StepObjects), so the picture must not depend on which frames were
 // drawn.
+// Most comparisons are settled by the squared distances: an object whose
+// square is not larger is not farther (the root keeps the order of its
+// argument), so the roots are taken only for the pairs that may swap.
 void SortObjects(FieldBackground& f) {
     int used = kFieldObjectSlots;
     while (used > 0 && !f.objects[used - 1].active) --used;
-    float distance[kFieldObjectSlots];
-    for (int i = 0; i < used; ++i) distance[i] = ObjectDistance(f, f.objects[i]);
+    float square[kFieldObjectSlots], distance[kFieldObjectSlots];
+    for (int i = 0; i < used; ++i) {
+        square[i] = SquaredObjectDistance(f, f.objects[i]);
+        distance[i] = -1.0f;  // not taken yet
+    }
+    auto root = [&](int i) {
+        if (distance[i] < 0.0f) distance[i] = std::sqrt(square[i]);
+        return distance[i];
+    };
     for (int i = 1; i < used; ++i) {
         int j = i;
-        while (j > 0 && Farther(distance[j], distance[j - 1])) {
+        while (j > 0 && square[j] > square[j - 1] && Farther(root(j), root(j - 1))) {
             std::swap(f.objects[j], f.objects[j - 1]);
+            std::swap(square[j], square[j - 1]);
             std::swap(distance[j], distance[j - 1]);
             --j;
         }
@@ -109,11 +120,13 @@ void SortObjects(FieldBackground& f) {
 
 }  // namespace
 
-float ObjectDistance(const FieldBackground& f, const FieldObject& o) {
+float SquaredObjectDistance(const FieldBackground& f, const FieldObject& o) {
     if (!o.active) return 0.0f;
     const float dx = o.x - f.camX;
-    return std::sqrt(o.z * o.z + dx * dx);
+    return o.z * o.z + dx * dx;
 }
+
+float ObjectDistance(const FieldBackground& f, const FieldObject& o) { return std::sqrt(SquaredObjectDistance(f, o)); }
 
 int ActiveObjectCount(const FieldBackground& f) {
     int n = 0;
