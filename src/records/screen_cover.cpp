@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/assets/picture_table.h"
 #include "app/scene.h"
 
 void CoverScreen(int alpha, KitColor color) {
@@ -9,4 +10,12 @@ void CoverScreen(int alpha, KitColor color) {
     if (alpha == 0) return;
     SetBlendMode(kBlendAlpha, alpha);
     DrawRectangle(0, 0, kGameScreenWidth, kGameScreenHeight, color, true);
+}
+
+void DrawDimmedTitleBack() {
+    SetBlendMode(kBlendNone, 255);
+    SetDrawTint(96, 96, 96);
+    DrawImage(0, 0, Picture("img\\title_back.png"), false);
+    SetDrawTint(255, 255, 255);
+    SetBlendMode(kBlendAlpha, 255);
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/assets/fonts.h"
-#include "app/assets/picture_table.h"
 #include "app/assets/sound_table.h"
 #include "app/config.h"
 #include "app/data/game_texts.h"
@@ -55,11 +54,7 @@ int Centred(const char* text, KitFont font) { return (800 - TextWidth(text, font
 }  // namespace
 
 void Scene_MusicRoom::Draw() {
-    SetBlendMode(kBlendNone, 255);
-    SetDrawTint(96, 96, 96);
-    DrawImage(0, 0, Picture("img\\title_back.png"), false);
-    SetDrawTint(255, 255, 255);
-    SetBlendMode(kBlendAlpha, 255);
+    DrawDimmedTitleBack();
 
     GradientText({255, 255, 255}, {127, 127, 127}, 5, GameText("musicroom.title"), FontOfSize(32), 100, 30, 34,
                  kShadow);

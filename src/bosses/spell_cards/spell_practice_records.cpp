@@ -1,6 +1,5 @@
 #include "bosses/spell_cards/spell_practice_records.h"
 
-#include <filesystem>
 #include <string>
 
 #include "app/data/game_texts.h"
@@ -18,12 +17,10 @@ const PracticeCard kPracticeCards[kPracticeCardCount] = {
 
 bool LoadSpellPracticeRecords() {
     SpellPracticeRecords = SpellRecordTable{};
-    const std::string path = NativePath(kSpellPracticePath);
     std::string file;
     // Missing, or no regular file to read (a directory, a pipe): nothing
     // practised yet; the first practice writes the file.
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) || !ReadFileStart(path, &file, kSpellResultFileSize)) return false;
+    if (!ReadFileStart(NativePath(kSpellPracticePath), &file, kSpellResultFileSize)) return false;
     if (DecodeSpellRecords(file, &SpellPracticeRecords)) return true;
     ShowMessageBox(GameText("box.error"), GameText("box.practice_reset"), kMessageWarning);
     SaveSpellPracticeRecords();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/assets/fonts.h"
-#include "app/assets/picture_table.h"
 #include "app/data/game_texts.h"
 #include "app/menus/digits.h"
 #include "app/menus/gradient_text.h"
@@ -35,11 +34,7 @@ void Centred(const char* text, int y, KitFont font) {
 }  // namespace
 
 void Scene_SpellPractice::Draw() {
-    SetBlendMode(kBlendNone, 255);
-    SetDrawTint(96, 96, 96);
-    DrawImage(0, 0, Picture("img\\title_back.png"), false);
-    SetDrawTint(255, 255, 255);
-    SetBlendMode(kBlendAlpha, 255);
+    DrawDimmedTitleBack();
 
     DrawHeader();
     DrawRows();
